@@ -1,0 +1,26 @@
+#include "platform/Runtime.h"
+
+#include <chrono>
+#include <ctime>
+#include <thread>
+
+namespace platform {
+namespace {
+// The classic linear congruential generator, so that one seed gives the same questions as the
+// original build did.
+std::uint32_t randState = 1;
+}  // namespace
+
+int rand()
+{
+    randState = randState * 214013u + 2531011u;
+    return int((randState >> 16) & 0x7FFF);
+}
+
+void srand(std::uint32_t seed) { randState = seed; }
+
+std::uint32_t time() { return std::uint32_t(std::time(nullptr)); }
+
+void Sleep(std::uint32_t milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
+
+}  // namespace platform
