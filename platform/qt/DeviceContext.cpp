@@ -1,0 +1,272 @@
+#include "platform/DeviceContext.h"
+
+#include <algorithm>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPainter>
+
+#include "platform/qt/FontMapping.h"
+#include "platform/qt/QtCanvas.h"
+
+QColor ToQColor(COLORREF colour) { return QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour)); }
+
+COLORREF ToColorRef(QRgb rgb) { return RGB(qRed(rgb), qGreen(rgb), qBlue(rgb)); }
+
+struct CDC::Impl {
+    QImage* target = nullptr;  // window surface or test image; null for a memory context
+    bool memory = false;
+    std::function<void()> onDraw;
+
+    // The objects a fresh canvas holds, for SelectObject to hand back.
+    CBrush stockBrush;
+    CFont stockFont;
+    CBitmap stockBitmap;
+
+    CBrush* brushObject = nullptr;
+    CFont* fontObject = nullptr;
+    CBitmap* bitmapObject = nullptr;
+    std::shared_ptr<GdiHandle> brush, font, bitmap;
+
+    COLORREF textColour = 0x000000;
+    COLORREF bkColour = 0xFFFFFF;
+    int bkMode = OPAQUE;
+
+    Impl()
+    {
+        auto white = std::make_shared<BrushHandle>();
+        white->colour = Qt::white;
+        stockBrush.Attach(white);
+        auto system = std::make_shared<FontHandle>();
+        system->font = QGuiApplication::font();
+        stockFont.Attach(system);
+        stockBitmap.Attach(std::make_shared<BitmapHandle>());
+        brushObject = &stockBrush;
+        brush = stockBrush.Handle();
+        fontObject = &stockFont;
+        font = stockFont.Handle();
+        bitmapObject = &stockBitmap;
+        bitmap = stockBitmap.Handle();
+    }
+
+    QImage* Surface() const
+    {
+        if (memory)
+            return &static_cast<BitmapHandle&>(*bitmap).image;
+        return target;
+    }
+    const QFont& Font() const { return static_cast<const FontHandle&>(*font).font; }
+    QColor BrushColour() const { return static_cast<const BrushHandle&>(*brush).colour; }
+    void Drawn() const
+    {
+        if (onDraw)
+            onDraw();
+    }
+};
+
+CDC::CDC() = default;
+
+CDC::~CDC() = default;
+
+void CDC::AttachImpl(std::unique_ptr<Impl> impl) { m_impl = std::move(impl); }
+
+CBrush* CDC::SelectObject(CBrush* brush)
+{
+    if (!m_impl || !brush || !dynamic_cast<BrushHandle*>(brush->Handle().get()))
+        return nullptr;
+    CBrush* previous = m_impl->brushObject;
+    m_impl->brushObject = brush;
+    m_impl->brush = brush->Handle();
+    return previous;
+}
+
+CFont* CDC::SelectObject(CFont* font)
+{
+    if (!m_impl || !font || !dynamic_cast<FontHandle*>(font->Handle().get()))
+        return nullptr;
+    CFont* previous = m_impl->fontObject;
+    m_impl->fontObject = font;
+    m_impl->font = font->Handle();
+    return previous;
+}
+
+CBitmap* CDC::SelectObject(CBitmap* bitmap)
+{
+    if (!m_impl || !m_impl->memory || !bitmap || !dynamic_cast<BitmapHandle*>(bitmap->Handle().get()))
+        return nullptr;
+    CBitmap* previous = m_impl->bitmapObject;
+    m_impl->bitmapObject = bitmap;
+    m_impl->bitmap = bitmap->Handle();
+    return previous;
+}
+
+BOOL CDC::Rectangle(int left, int top, int right, int bottom)
+{
+    QImage* surface = m_impl ? m_impl->Surface() : nullptr;
+    if (!surface || surface->isNull())
+        return FALSE;
+    if (left > right)
+        std::swap(left, right);
+    if (top > bottom)
+        std::swap(top, bottom);
+    const int width = right - left;
+    const int height = bottom - top;
+    if (width > 0 && height > 0) {
+        QPainter painter(surface);
+        painter.fillRect(left, top, width, height, Qt::black);
+        if (width > 2 && height > 2)
+            painter.fillRect(left + 1, top + 1, width - 2, height - 2, m_impl->BrushColour());
+    }
+    m_impl->Drawn();
+    return TRUE;
+}
+
+COLORREF CDC::SetTextColor(COLORREF colour)
+{
+    if (!m_impl)
+        return 0;
+    return std::exchange(m_impl->textColour, colour & 0x00FFFFFF);
+}
+
+COLORREF CDC::SetBkColor(COLORREF colour)
+{
+    if (!m_impl)
+        return 0;
+    return std::exchange(m_impl->bkColour, colour & 0x00FFFFFF);
+}
+
+int CDC::SetBkMode(int mode)
+{
+    if (!m_impl || (mode != OPAQUE && mode != TRANSPARENT))
+        return 0;
+    return std::exchange(m_impl->bkMode, mode);
+}
+
+namespace {
+
+QString ToQString(const CString& text) { return QString::fromUtf8(text.str().data(), qsizetype(text.str().size())); }
+
+// Draws one line with the top-left of its first cell at (x, y): the cell is ascent + descent tall.
+void DrawLine(QPainter& painter, const QFontMetrics& metrics, int x, int y, const QString& line, bool opaque,
+              const QColor& background)
+{
+    if (opaque && !line.isEmpty())
+        painter.fillRect(x, y, metrics.horizontalAdvance(line), metrics.ascent() + metrics.descent(), background);
+    painter.drawText(QPoint(x, y + metrics.ascent()), line);
+}
+
+}  // namespace
+
+BOOL CDC::TextOut(int x, int y, const CString& text)
+{
+    QImage* surface = m_impl ? m_impl->Surface() : nullptr;
+    if (!surface || surface->isNull())
+        return FALSE;
+    QPainter painter(surface);
+    painter.setFont(m_impl->Font());
+    painter.setPen(ToQColor(m_impl->textColour));
+    const QFontMetrics metrics(painter.font(), surface);
+    DrawLine(painter, metrics, x, y, ToQString(text), m_impl->bkMode == OPAQUE, ToQColor(m_impl->bkColour));
+    painter.end();
+    m_impl->Drawn();
+    return TRUE;
+}
+
+int CDC::DrawText(const CString& text, CRect rect, UINT format)
+{
+    QImage* surface = m_impl ? m_impl->Surface() : nullptr;
+    if (!surface || surface->isNull())
+        return 0;
+    QPainter painter(surface);
+    painter.setFont(m_impl->Font());
+    painter.setPen(ToQColor(m_impl->textColour));
+    painter.setClipRect(QRect(rect.left, rect.top, rect.Width(), rect.Height()));
+    const QFontMetrics metrics(painter.font(), surface);
+    const int lineHeight = metrics.ascent() + metrics.descent();
+    const bool opaque = m_impl->bkMode == OPAQUE;
+    const QColor background = ToQColor(m_impl->bkColour);
+
+    // A carriage return before a line feed belongs to the break.
+    const std::string_view all = text.str();
+    int y = rect.top;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = std::min(all.find('\n', start), all.size());
+        std::string_view piece = all.substr(start, end - start);
+        if (!piece.empty() && piece.back() == '\r')
+            piece.remove_suffix(1);
+        const QString line = QString::fromUtf8(piece.data(), qsizetype(piece.size()));
+        int x = rect.left;
+        if (format & DT_CENTER) {
+            // Floor division keeps the overhang of a too-wide line the same on both sides.
+            const int spare = rect.Width() - metrics.horizontalAdvance(line);
+            x += spare >= 0 ? spare / 2 : -((-spare + 1) / 2);
+        }
+        if (y < rect.bottom)
+            DrawLine(painter, metrics, x, y, line, opaque, background);
+        y += lineHeight;
+        if (end >= all.size())
+            break;
+        start = end + 1;
+    }
+    painter.end();
+    m_impl->Drawn();
+    return y - rect.top;
+}
+
+BOOL CDC::CreateCompatibleDC(CDC* /*dc*/)
+{
+    m_impl = std::make_unique<Impl>();
+    m_impl->memory = true;
+    return TRUE;
+}
+
+BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* source, int sourceX, int sourceY, DWORD rop)
+{
+    QImage* surface = m_impl ? m_impl->Surface() : nullptr;
+    const QImage* from = source && source->m_impl ? source->m_impl->Surface() : nullptr;
+    if (!surface || surface->isNull() || rop != SRCCOPY)
+        return FALSE;
+    if (!from || from->isNull())
+        return TRUE;  // nothing to copy: the destination keeps what it had
+    // Only the part of the block that lies inside the source is copied.
+    const QRect block = QRect(sourceX, sourceY, width, height).intersected(from->rect());
+    if (block.isEmpty())
+        return TRUE;
+    const QPoint to(x + block.x() - sourceX, y + block.y() - sourceY);
+    QPainter painter(surface);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    if (from == surface)
+        painter.drawImage(to, from->copy(block));
+    else
+        painter.drawImage(to, *from, block);
+    painter.end();
+    m_impl->Drawn();
+    return TRUE;
+}
+
+BOOL CDC::DeleteDC()
+{
+    if (!m_impl)
+        return FALSE;
+    m_impl.reset();
+    return TRUE;
+}
+
+void AttachCanvas(CDC& dc, QImage& target, std::function<void()> onDraw)
+{
+    auto impl = std::make_unique<CDC::Impl>();
+    impl->target = &target;
+    impl->onDraw = std::move(onDraw);
+    dc.AttachImpl(std::move(impl));
+}
+
+CDC* NewCanvasOnImage(QImage& target, std::function<void()> onDraw)
+{
+    auto* dc = new CDC;
+    AttachCanvas(*dc, target, std::move(onDraw));
+    return dc;
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+// Maps the system's face names to installed faces: "ＭＳ 明朝" to IPAMincho (then other Japanese
+// Mincho or serif faces), "ＭＳ Ｐゴシック" to IPAPGothic (then other proportional Japanese
+// Gothic faces), so that every script, Latin included, comes out in the mapped face.
+// Idempotent.
+void InstallFontSubstitutions();
+
+// Regular, upright, em height in pixels = tenths × LogicalDpiY() ÷ 720 rounded to nearest.
+QFont PointFont(int tenthsOfPoint, const QString& face);
+
+int LogicalDpiY();  // of the primary screen; 96 without one
