@@ -1,0 +1,27 @@
+#include "app/StartSettingsDlg.h"
+
+const AFX_MSGMAP CStartSettingsDlg::messageMap{&CDialog::messageMap, nullptr, 0};
+
+CStartSettingsDlg::CStartSettingsDlg(CWnd* pParent)
+    : CDialog(IDD_START_SETTINGS, pParent), m_nFromNumber(0), m_nToNumber(0), m_nQuestionCount(0), m_nOrder(-1)
+{
+}
+
+CStartSettingsDlg::~CStartSettingsDlg() = default;
+
+const AFX_MSGMAP* CStartSettingsDlg::GetMessageMap() const { return &messageMap; }
+
+void CStartSettingsDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_QUESTION_COUNT, m_editQuestionCount);
+    DDX_Control(pDX, IDC_TO_NUMBER, m_editToNumber);
+    DDX_Control(pDX, IDC_FROM_NUMBER, m_editFromNumber);
+    DDX_Text(pDX, IDC_FROM_NUMBER, m_nFromNumber);
+    DDV_MinMaxInt(pDX, m_nFromNumber, 1, 103);
+    DDX_Text(pDX, IDC_TO_NUMBER, m_nToNumber);
+    DDV_MinMaxInt(pDX, m_nToNumber, 1, 103);
+    DDX_Text(pDX, IDC_QUESTION_COUNT, m_nQuestionCount);
+    DDV_MinMaxInt(pDX, m_nQuestionCount, 10, 545);
+    DDX_Radio(pDX, IDC_ORDER_SEQUENTIAL, m_nOrder);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/DataExchange.h"
+#include "platform/Wnd.h"
+#include "res/ResourceIds.h"
+
+// A modal dialog built from one of the program's dialog templates.
+class CDialog : public CWnd {
+public:
+    explicit CDialog(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
+    ~CDialog() override;
+
+    const AFX_MSGMAP* GetMessageMap() const override;
+    static const AFX_MSGMAP messageMap;
+
+    // Runs the dialog over its owner (the parent, else the main window) with the owner blocked;
+    // IDOK, IDCANCEL, or −1 when the dialog can't be created.
+    virtual int DoModal();
+
+    virtual BOOL OnInitDialog();  // members to controls; TRUE: focus to the first tab stop
+    virtual void OnOK();          // controls to members; ends with IDOK when that succeeds
+    virtual void OnCancel();      // ends with IDCANCEL
+
+    // FALSE when a step of the exchange failed (its message has been shown).
+    BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
+    void EndDialog(int nResult);
+
+    UINT GetTemplateId() const { return m_nIDHelp; }
+
+protected:
+    virtual void DoDataExchange(CDataExchange* pDX);
+
+    UINT m_nIDHelp;
+    CWnd* m_pParentWnd;
+
+private:
+    int m_nModalResult = -1;
+    bool m_bEnded = false;
+};

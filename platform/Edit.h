@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/CString.h"
+#include "platform/Wnd.h"
+
+// An edit control of a dialog, bound to it by DDX_Control.
+class CEdit : public CWnd {
+public:
+    CEdit();
+    ~CEdit() override;
+
+    const AFX_MSGMAP* GetMessageMap() const override;
+    static const AFX_MSGMAP messageMap;
+
+    // Unbound controls have an empty text and ignore writes.
+    CString GetWindowText() const;
+    void SetWindowText(const CString& text);
+    void SetSel(int nStartChar, int nEndChar);  // nEndChar −1: to the end
+};

@@ -1,0 +1,131 @@
+#include "platform/Dialog.h"
+
+#include <memory>
+
+#include <QLineEdit>
+#include <QPointer>
+
+#include "platform/Edit.h"
+#include "platform/qt/DialogBuilder.h"
+#include "platform/qt/WndPeer.h"
+
+namespace {
+
+void OnOKCommand(CCmdTarget& target, const AfxMessage&) { static_cast<CDialog&>(target).OnOK(); }
+void OnCancelCommand(CCmdTarget& target, const AfxMessage&) { static_cast<CDialog&>(target).OnCancel(); }
+
+const AFX_MSGMAP_ENTRY dialogEntries[] = {
+    {WM_COMMAND, UINT(IDOK), &OnOKCommand},
+    {WM_COMMAND, UINT(IDCANCEL), &OnCancelCommand},
+};
+
+TemplateDialog* DialogWidget(const CDialog* dialog) { return qobject_cast<TemplateDialog*>(PeerWidget(dialog)); }
+
+QLineEdit* EditWidget(const CEdit* edit) { return qobject_cast<QLineEdit*>(PeerWidget(edit)); }
+
+}  // namespace
+
+const AFX_MSGMAP CDialog::messageMap{&CWnd::messageMap, dialogEntries, std::size(dialogEntries)};
+
+CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd) : m_nIDHelp(nIDTemplate), m_pParentWnd(pParentWnd) {}
+
+CDialog::~CDialog() = default;
+
+const AFX_MSGMAP* CDialog::GetMessageMap() const { return &messageMap; }
+
+int CDialog::DoModal()
+{
+    const DialogTemplate* dialogTemplate = FindDialogTemplate(m_nIDHelp);
+    if (!dialogTemplate)
+        return -1;
+    QWidget* owner = PeerWidget(m_pParentWnd ? m_pParentWnd : AfxGetMainWnd());
+    QPointer<TemplateDialog> widget = new TemplateDialog(*dialogTemplate, owner);
+    widget->setWindowModality(Qt::ApplicationModal);
+    widget->onCommand = [this](int id) {
+        AfxMessage message;
+        message.message = WM_COMMAND;
+        message.id = UINT(id);
+        Dispatch(message);
+    };
+    AttachPeer(*this, new WndPeer{widget.data()});
+    m_bEnded = false;
+    m_nModalResult = -1;
+
+    if (OnInitDialog()) {
+        if (QWidget* first = widget->firstTabStop()) {
+            first->setFocus(Qt::TabFocusReason);
+            if (auto* edit = qobject_cast<QLineEdit*>(first))
+                edit->selectAll();
+        }
+    }
+    if (!m_bEnded && widget)
+        widget->exec();
+    const int result = m_bEnded ? m_nModalResult : IDCANCEL;
+    delete widget.data();
+    AttachPeer(*this, nullptr);
+    return result;
+}
+
+BOOL CDialog::OnInitDialog()
+{
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+void CDialog::OnOK()
+{
+    if (!UpdateData(TRUE))
+        return;
+    EndDialog(IDOK);
+}
+
+void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+
+void CDialog::DoDataExchange(CDataExchange*) {}
+
+BOOL CDialog::UpdateData(BOOL bSaveAndValidate)
+{
+    CDataExchange dx(this, bSaveAndValidate);
+    try {
+        DoDataExchange(&dx);
+    } catch (const CUserException&) {
+        return FALSE;
+    }
+    return TRUE;
+}
+
+void CDialog::EndDialog(int nResult)
+{
+    m_bEnded = true;
+    m_nModalResult = nResult;
+    if (TemplateDialog* widget = DialogWidget(this))
+        widget->done(nResult);
+}
+
+const AFX_MSGMAP CEdit::messageMap{&CWnd::messageMap, nullptr, 0};
+
+CEdit::CEdit() = default;
+
+CEdit::~CEdit() = default;
+
+const AFX_MSGMAP* CEdit::GetMessageMap() const { return &messageMap; }
+
+CString CEdit::GetWindowText() const
+{
+    const QLineEdit* edit = EditWidget(this);
+    return edit ? CString(edit->text().toStdString()) : CString();
+}
+
+void CEdit::SetWindowText(const CString& text)
+{
+    if (QLineEdit* edit = EditWidget(this))
+        edit->setText(QString::fromStdString(text.str()));
+}
+
+void CEdit::SetSel(int nStartChar, int nEndChar)
+{
+    if (QLineEdit* edit = EditWidget(this)) {
+        const int end = nEndChar < 0 ? int(edit->text().size()) : nEndChar;
+        edit->setSelection(nStartChar, end - nStartChar);
+    }
+}

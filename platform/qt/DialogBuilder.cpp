@@ -1,0 +1,329 @@
+#include "platform/qt/DialogBuilder.h"
+
+#include <QButtonGroup>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextLayout>
+
+#include "platform/qt/FontMapping.h"
+#include "platform/qt/Resources.h"
+#include "res/ResourceIds.h"
+
+namespace {
+
+namespace ds = dlgstyle;
+
+const char* const ControlIdProperty = "dialogControlId";
+
+int MulDiv(int number, int numerator, int denominator)
+{
+    const long long product = static_cast<long long>(number) * numerator;
+    const long long half = denominator / 2;
+    return static_cast<int>(product >= 0 ? (product + half) / denominator : (product - half) / denominator);
+}
+
+int CellHeight(const QFont& font)
+{
+    const CellMetrics cell = TextCellMetrics(font);
+    return cell.ascent + cell.descent;
+}
+
+// Resolves the mnemonic markers: "&&" is one "&", "&x" underlines x, a trailing "&" vanishes.
+QString StripMnemonics(const QString& text, int* underlined)
+{
+    QString shown;
+    shown.reserve(text.size());
+    *underlined = -1;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != u'&') {
+            shown += text[i];
+            continue;
+        }
+        if (++i == text.size())
+            break;
+        if (text[i] != u'&' && *underlined < 0)
+            *underlined = int(shown.size());
+        shown += text[i];
+    }
+    return shown;
+}
+
+bool IsButtonType(const DialogItemTemplate& item, std::uint32_t type)
+{
+    return item.controlClass == DialogControlClass::Button && (item.style & ds::BS_TYPEMASK) == type;
+}
+
+Qt::FocusPolicy FocusPolicyOf(const DialogItemTemplate& item)
+{
+    const bool tabStop = item.style & ds::WS_TABSTOP;
+    switch (item.controlClass) {
+    case DialogControlClass::Static:
+        return Qt::NoFocus;
+    case DialogControlClass::Button:
+        if (IsButtonType(item, ds::BS_GROUPBOX))
+            return Qt::NoFocus;
+        break;
+    case DialogControlClass::Edit:
+        break;
+    }
+    // A control without a tab stop still takes the focus when clicked.
+    return tabStop ? Qt::StrongFocus : Qt::ClickFocus;
+}
+
+}  // namespace
+
+DialogBaseUnits BaseUnitsOf(const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    const int letters = metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    return {(letters / 26 + 1) / 2, CellHeight(font)};
+}
+
+QRect DialogUnitsToPixels(int x, int y, int cx, int cy, DialogBaseUnits units)
+{
+    return {MulDiv(x, units.cx, 4), MulDiv(y, units.cy, 8), MulDiv(cx, units.cx, 4), MulDiv(cy, units.cy, 8)};
+}
+
+QFont DialogFontOf(const DialogTemplate& dialogTemplate)
+{
+    if (!(dialogTemplate.style & ds::DS_SETFONT) || !dialogTemplate.faceName)
+        return PointFont(90, QStringLiteral("ＭＳ Ｐゴシック"));
+    return PointFont(dialogTemplate.pointSize * 10, QString::fromUtf8(dialogTemplate.faceName));
+}
+
+StaticTextControl::StaticTextControl(const QString& text, bool centred, QWidget* parent)
+    : QWidget(parent), m_text(text), m_centred(centred)
+{
+}
+
+std::vector<StaticTextControl::Line> StaticTextControl::layoutLines() const
+{
+    std::vector<Line> lines;
+    const QFont& f = font();
+    const QFontMetrics metrics(f);
+    const int lineHeight = CellHeight(f);
+    int top = 0;
+    for (const QString& paragraph : m_text.split(u'\n')) {
+        int underlined = -1;
+        const QString shown = StripMnemonics(paragraph, &underlined);
+        if (shown.isEmpty()) {
+            lines.push_back({shown, -1, QRect(m_centred ? width() / 2 : 0, top, 0, lineHeight)});
+            top += lineHeight;
+            continue;
+        }
+        QTextLayout layout(shown, f);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+            line.setLineWidth(width());
+        layout.endLayout();
+        for (int i = 0; i < layout.lineCount(); ++i) {
+            const QTextLine line = layout.lineAt(i);
+            const int start = line.textStart();
+            int length = line.textLength();
+            // A wrapped line ends at the blank it was broken at; the blank takes no room.
+            if (i + 1 < layout.lineCount())
+                while (length > 0 && shown[start + length - 1].isSpace())
+                    --length;
+            const QString part = shown.mid(start, length);
+            const int w = metrics.horizontalAdvance(part);
+            const int mark = underlined >= start && underlined < start + length ? underlined - start : -1;
+            lines.push_back({part, mark, QRect(m_centred ? (width() - w) / 2 : 0, top, w, lineHeight)});
+            top += lineHeight;
+        }
+    }
+    return lines;
+}
+
+void StaticTextControl::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setFont(font());
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    const int ascent = TextCellMetrics(font()).ascent;
+    for (const Line& line : layoutLines()) {
+        if (line.underlined < 0) {
+            painter.drawText(line.rect.left(), line.rect.top() + ascent, line.text);
+            continue;
+        }
+        QTextLayout layout(line.text, font());
+        QTextCharFormat underline;
+        underline.setFontUnderline(true);
+        layout.setFormats({QTextLayout::FormatRange{line.underlined, 1, underline}});
+        layout.beginLayout();
+        QTextLine textLine = layout.createLine();
+        textLine.setLineWidth(1e6);
+        layout.endLayout();
+        layout.draw(&painter, QPointF(line.rect.left(), line.rect.top() + ascent - textLine.ascent()));
+    }
+}
+
+TemplateDialog::TemplateDialog(const DialogTemplate& dialogTemplate, QWidget* owner)
+    : QDialog(owner ? owner->window() : nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      m_template(dialogTemplate)
+{
+    InstallFontSubstitutions();
+    setWindowTitle(QString::fromUtf8(dialogTemplate.caption));
+    setFont(DialogFontOf(dialogTemplate));
+    m_units = BaseUnitsOf(font());
+    const QRect client = DialogUnitsToPixels(dialogTemplate.x, dialogTemplate.y, dialogTemplate.cx, dialogTemplate.cy, m_units);
+    setFixedSize(client.size());
+    setSizeGripEnabled(false);
+
+    QButtonGroup* radioGroup = nullptr;
+    std::vector<QWidget*> groupBoxes;
+    for (const DialogItemTemplate& item : dialogTemplate.items) {
+        if (item.style & ds::WS_GROUP)
+            radioGroup = nullptr;
+        const QString text = QString::fromUtf8(item.text ? item.text : "");
+        const QRect rect = DialogUnitsToPixels(item.x, item.y, item.cx, item.cy, m_units);
+        QWidget* widget = nullptr;
+        switch (item.controlClass) {
+        case DialogControlClass::Edit: {
+            auto* edit = new QLineEdit(this);
+            edit->setFrame(item.style & ds::WS_BORDER);
+            edit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            widget = edit;
+            break;
+        }
+        case DialogControlClass::Static:
+            if ((item.style & ds::SS_TYPEMASK) == ds::SS_ICON) {
+                auto* icon = new QLabel(this);
+                const QImage image = LoadIconResource(item.resourceId);
+                if (!image.isNull())
+                    icon->setPixmap(QPixmap::fromImage(image.width() == 32 && image.height() == 32
+                                                           ? image
+                                                           : image.scaled(32, 32, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+                widget = icon;
+            } else {
+                widget = new StaticTextControl(text, (item.style & ds::SS_TYPEMASK) == ds::SS_CENTER, this);
+            }
+            break;
+        case DialogControlClass::Button:
+            if (IsButtonType(item, ds::BS_GROUPBOX)) {
+                auto* box = new QGroupBox(text, this);
+                // A frame drawn behind the controls it surrounds, which stay its siblings.
+                box->setAttribute(Qt::WA_TransparentForMouseEvents);
+                groupBoxes.push_back(box);
+                widget = box;
+            } else if (IsButtonType(item, ds::BS_AUTORADIOBUTTON)) {
+                auto* radio = new QRadioButton(text, this);
+                radio->setAutoExclusive(false);
+                if (!radioGroup) {
+                    radioGroup = new QButtonGroup(this);
+                    radioGroup->setExclusive(true);
+                }
+                radioGroup->addButton(radio);
+                connect(radio, &QAbstractButton::clicked, this, [this, id = item.id] { command(id); });
+                widget = radio;
+            } else {
+                auto* button = new QPushButton(text, this);
+                button->setDefault(IsButtonType(item, ds::BS_DEFPUSHBUTTON));
+                connect(button, &QAbstractButton::clicked, this, [this, id = item.id] { command(id); });
+                widget = button;
+            }
+            break;
+        }
+        widget->setProperty(ControlIdProperty, item.id);
+        widget->setGeometry(rect);
+        if (qobject_cast<QLabel*>(widget))
+            widget->resize(32, 32);  // an icon control takes its icon's size
+        widget->setFocusPolicy(FocusPolicyOf(item));
+        widget->setVisible(item.style & ds::WS_VISIBLE);
+        m_items.push_back(widget);
+    }
+    for (QWidget* box : groupBoxes)
+        box->lower();
+    // Tab visits the tab stops in template order.
+    QWidget* previous = nullptr;
+    for (QWidget* widget : m_items) {
+        if (widget->focusPolicy() != Qt::StrongFocus)
+            continue;
+        if (previous)
+            setTabOrder(previous, widget);
+        previous = widget;
+    }
+}
+
+int TemplateDialog::indexOfId(int id) const
+{
+    for (std::size_t i = 0; i < m_template.items.size(); ++i)
+        if (m_template.items[i].id == id)
+            return int(i);
+    return -1;
+}
+
+QWidget* TemplateDialog::itemById(int id) const
+{
+    const int index = indexOfId(id);
+    return index < 0 ? nullptr : m_items[std::size_t(index)];
+}
+
+int TemplateDialog::defaultCommandId() const
+{
+    for (const DialogItemTemplate& item : m_template.items)
+        if (IsButtonType(item, ds::BS_DEFPUSHBUTTON))
+            return item.id;
+    return IDOK;
+}
+
+QWidget* TemplateDialog::firstTabStop() const
+{
+    for (QWidget* widget : m_items)
+        if (widget->focusPolicy() == Qt::StrongFocus && widget->isVisible() && widget->isEnabled())
+            return widget;
+    return nullptr;
+}
+
+void TemplateDialog::reject() { command(IDCANCEL); }
+
+void TemplateDialog::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        // A focused push button is the one Enter presses; otherwise the default button.
+        auto* focused = qobject_cast<QPushButton*>(focusWidget());
+        command(focused ? focused->property(ControlIdProperty).toInt() : defaultCommandId());
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TemplateDialog::command(int id)
+{
+    if (onCommand)
+        onCommand(id);
+    else if (id == IDOK || id == IDCANCEL)
+        done(id);
+}
+
+void CheckRadioInGroup(const std::vector<QAbstractButton*>& group, int index)
+{
+    for (QAbstractButton* button : group)
+        if (button->group())
+            button->group()->setExclusive(false);
+    for (std::size_t i = 0; i < group.size(); ++i)
+        group[i]->setChecked(int(i) == index);
+    for (QAbstractButton* button : group)
+        if (button->group())
+            button->group()->setExclusive(true);
+}
+
+void ShowDataExchangeMessage(QWidget* dialog, const QString& text)
+{
+    QMessageBox box(QMessageBox::Warning, QGuiApplication::applicationDisplayName(), text, QMessageBox::Ok, dialog);
+    box.setObjectName(QStringLiteral("dataExchangeMessage"));
+    box.exec();
+}
