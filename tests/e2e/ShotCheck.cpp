@@ -1,0 +1,365 @@
+// Reads X window dumps (xwd files of the root window) and checks the game's screens in them.
+//
+//   tovik-e2e-shot find-view SHOT cx cy cw ch          prints "vx vy vw vh", the view on the screen
+//   tovik-e2e-shot title SHOT vx vy vw vh LOGO.bmp     the title screen with the logo at its place
+//   tovik-e2e-shot quiz SHOT vx vy vw vh TILE.bmp      star field and the six boxes
+//   tovik-e2e-shot verdict SHOT vx vy vw vh            prints none, correct (a ring) or wrong (a cross)
+//   tovik-e2e-shot result SHOT vx vy vw vh TILE.bmp    star field and the result box with its text
+//   tovik-e2e-shot same SHOT1 SHOT2 x y w h            whether two shots agree in a screen rectangle
+//
+// cx..ch is the main window's client area and vx..vh the view, in screen pixels. Exit status 0
+// when the check holds, 1 when it fails (each fault on a line of its own), 2 on bad input.
+
+#include "game/ScreenLayout.h"
+
+#include <QImage>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Rgb {
+    int r, g, b;
+    bool operator==(const Rgb&) const = default;
+};
+
+constexpr Rgb kWhite{255, 255, 255};
+constexpr Rgb kBlack{0, 0, 0};
+
+bool IsRed(Rgb c)
+{
+    return c.r >= 160 && c.r - c.g >= 100 && c.r - c.b >= 100;
+}
+
+bool IsDark(Rgb c)
+{
+    return c.r < 128 && c.g < 128 && c.b < 128;
+}
+
+struct Shot {
+    int width = 0, height = 0;
+    std::vector<Rgb> pixels;
+
+    Rgb At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+    bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
+};
+
+std::uint32_t Be32(const unsigned char* p)
+{
+    return std::uint32_t{p[0]} << 24 | std::uint32_t{p[1]} << 16 | std::uint32_t{p[2]} << 8 | p[3];
+}
+
+int Shift(std::uint32_t mask)
+{
+    int s = 0;
+    while (mask && !(mask & 1u)) {
+        mask >>= 1;
+        ++s;
+    }
+    return s;
+}
+
+// ZPixmap dumps of a TrueColor screen with 24 or 32 bits per pixel, as xwd writes them.
+bool LoadXwd(const std::string& path, Shot& shot)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (data.size() < 100) {
+        std::fprintf(stderr, "%s: not an xwd file\n", path.c_str());
+        return false;
+    }
+    auto field = [&](int i) { return Be32(&data[static_cast<std::size_t>(i) * 4]); };
+    const std::uint32_t headerSize = field(0), format = field(2), width = field(4), height = field(5);
+    const std::uint32_t byteOrder = field(7), bpp = field(11), bytesPerLine = field(12);
+    const std::uint32_t redMask = field(14), greenMask = field(15), blueMask = field(16);
+    const std::uint32_t ncolors = field(19);
+    if (field(1) != 7 || format != 2 || (bpp != 32 && bpp != 24)) {
+        std::fprintf(stderr, "%s: expected a 24 or 32 bit ZPixmap xwd file\n", path.c_str());
+        return false;
+    }
+    const std::size_t offset = headerSize + std::size_t{ncolors} * 12;
+    if (data.size() < offset + std::size_t{bytesPerLine} * height) {
+        std::fprintf(stderr, "%s: truncated\n", path.c_str());
+        return false;
+    }
+    shot.width = static_cast<int>(width);
+    shot.height = static_cast<int>(height);
+    shot.pixels.resize(std::size_t{width} * height);
+    const int bytes = static_cast<int>(bpp / 8);
+    for (std::uint32_t y = 0; y < height; ++y) {
+        const unsigned char* row = &data[offset + std::size_t{y} * bytesPerLine];
+        for (std::uint32_t x = 0; x < width; ++x) {
+            const unsigned char* p = row + std::size_t{x} * bytes;
+            std::uint32_t v = 0;
+            for (int i = 0; i < bytes; ++i)
+                v |= std::uint32_t{byteOrder == 0 ? p[i] : p[bytes - 1 - i]} << (8 * i);
+            shot.pixels[std::size_t{y} * width + x] = {static_cast<int>((v & redMask) >> Shift(redMask)),
+                                                       static_cast<int>((v & greenMask) >> Shift(greenMask)),
+                                                       static_cast<int>((v & blueMask) >> Shift(blueMask))};
+        }
+    }
+    return true;
+}
+
+struct View {
+    int x, y, w, h;
+};
+
+// Collects faults; each is printed once, with a cap on repeats of the same kind.
+struct Faults {
+    int count = 0;
+    void Add(const char* what, int x, int y, Rgb c)
+    {
+        if (++count <= 12)
+            std::printf("%s at view (%d, %d): colour (%d, %d, %d)\n", what, x, y, c.r, c.g, c.b);
+    }
+    void Note(const std::string& what)
+    {
+        ++count;
+        std::printf("%s\n", what.c_str());
+    }
+    int Status() const
+    {
+        if (count > 12)
+            std::printf("... %d faults in all\n", count);
+        return count == 0 ? 0 : 1;
+    }
+};
+
+// The view pixel (x, y), or nothing when it lies outside the visible view.
+bool ViewPixel(const Shot& shot, const View& v, int x, int y, Rgb& out)
+{
+    if (x < 0 || y < 0 || x >= v.w || y >= v.h || !shot.Inside(v.x + x, v.y + y))
+        return false;
+    out = shot.At(v.x + x, v.y + y);
+    return true;
+}
+
+bool LoadBmp(const std::string& path, QImage& image)
+{
+    if (!image.load(QString::fromStdString(path))) {
+        std::fprintf(stderr, "%s: cannot load the bitmap\n", path.c_str());
+        return false;
+    }
+    image = image.convertToFormat(QImage::Format_RGB32);
+    return true;
+}
+
+Rgb BmpAt(const QImage& image, int x, int y)
+{
+    const QRgb c = image.pixel(x, y);
+    return {qRed(c), qGreen(c), qBlue(c)};
+}
+
+// A box drawn by Rectangle with the default pen and brush: a black one-pixel outline on its
+// edges and a white band just inside, where no text reaches.
+void CheckBox(const Shot& shot, const View& v, const LayoutRect& r, int band, Faults& faults)
+{
+    Rgb c;
+    for (int x = r.left; x < r.right; ++x)
+        for (int y : {r.top, r.bottom - 1})
+            if (ViewPixel(shot, v, x, y, c) && c != kBlack)
+                faults.Add("box outline not black", x, y, c);
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x : {r.left, r.right - 1})
+            if (ViewPixel(shot, v, x, y, c) && c != kBlack)
+                faults.Add("box outline not black", x, y, c);
+    for (int y = r.top + 1; y < r.top + 1 + band; ++y)
+        for (int x = r.left + 1; x < r.right - 1; ++x)
+            if (ViewPixel(shot, v, x, y, c) && c != kWhite)
+                faults.Add("box not white inside its outline", x, y, c);
+    for (int y = r.top + 1; y < r.bottom - 1; ++y)
+        for (int x : {r.left + 1, r.right - 2})
+            if (ViewPixel(shot, v, x, y, c) && c != kWhite)
+                faults.Add("box not white inside its outline", x, y, c);
+}
+
+// Dark pixels (text) inside a rectangle of the view.
+int DarkPixels(const Shot& shot, const View& v, const LayoutRect& r)
+{
+    int n = 0;
+    Rgb c;
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x)
+            if (ViewPixel(shot, v, x, y, c) && IsDark(c))
+                ++n;
+    return n;
+}
+
+// Every visible pixel outside the given rectangles shows the star-field tile repeated from (0, 0).
+void CheckStarField(const Shot& shot, const View& v, const QImage& tile, const std::vector<LayoutRect>& boxes,
+                    Faults& faults)
+{
+    Rgb c;
+    for (int y = 0; y < v.h; ++y)
+        for (int x = 0; x < v.w; ++x) {
+            bool inBox = false;
+            for (const LayoutRect& r : boxes)
+                inBox = inBox || r.Contains(x, y);
+            if (!inBox && ViewPixel(shot, v, x, y, c) && c != BmpAt(tile, x % tile.width(), y % tile.height()))
+                faults.Add("star field differs from the tile", x, y, c);
+        }
+}
+
+int FindView(const Shot& shot, int cx, int cy, int cw, int ch)
+{
+    // The title screen is white from the view's top down to the logo at y = 60; the menu bar
+    // above it is not white across the whole width.
+    auto whiteRow = [&](int y) {
+        for (int x = cx; x < cx + cw; ++x)
+            if (!shot.Inside(x, y) || shot.At(x, y) != kWhite)
+                return false;
+        return true;
+    };
+    for (int y = cy; y + 40 < cy + ch; ++y) {
+        bool all = true;
+        for (int k = 0; k < 40 && all; ++k)
+            all = whiteRow(y + k);
+        if (all) {
+            std::printf("%d %d %d %d\n", cx, y, cw, cy + ch - y);
+            return 0;
+        }
+    }
+    std::printf("no white title area in the client area (%d, %d) %d x %d\n", cx, cy, cw, ch);
+    return 1;
+}
+
+int CheckTitle(const Shot& shot, const View& v, const QImage& logo)
+{
+    Faults faults;
+    const LayoutRect logoRect{100, 60, 100 + logo.width(), 60 + logo.height()};
+    Rgb c;
+    for (int y = 0; y < 280; ++y)
+        for (int x = 0; x < v.w; ++x) {
+            if (!ViewPixel(shot, v, x, y, c))
+                continue;
+            if (logoRect.Contains(x, y)) {
+                if (c != BmpAt(logo, x - logoRect.left, y - logoRect.top))
+                    faults.Add("logo differs from the bitmap", x, y, c);
+            } else if (c != kWhite) {
+                faults.Add("title background not white", x, y, c);
+            }
+        }
+    if (v.h > 292 && DarkPixels(shot, v, {30, 280, v.w, 292}) < 20)
+        faults.Note("no notice line at (30, 280)");
+    return faults.Status();
+}
+
+const std::vector<LayoutRect> kQuizBoxes{ScreenLayout::QuestionBox,    ScreenLayout::RemainingBox,
+                                         ScreenLayout::TopChoiceBox,   ScreenLayout::LeftChoiceBox,
+                                         ScreenLayout::BottomChoiceBox, ScreenLayout::RightChoiceBox};
+
+int CheckQuiz(const Shot& shot, const View& v, const QImage& tile)
+{
+    Faults faults;
+    CheckStarField(shot, v, tile, kQuizBoxes, faults);
+    for (const LayoutRect& r : kQuizBoxes) {
+        CheckBox(shot, v, r, 6, faults);
+        if (DarkPixels(shot, v, {r.left + 1, r.top + 1, r.right - 1, r.bottom - 1}) < 10)
+            faults.Note("box (" + std::to_string(r.left) + ", " + std::to_string(r.top) + ") holds no text");
+    }
+    return faults.Status();
+}
+
+int CheckResult(const Shot& shot, const View& v, const QImage& tile)
+{
+    Faults faults;
+    const LayoutRect box{50, 50, 450, 280};
+    CheckStarField(shot, v, tile, {box}, faults);
+    CheckBox(shot, v, box, 6, faults);
+    if (DarkPixels(shot, v, {51, 58, 449, 279}) < 200)
+        faults.Note("the result box holds no text");
+    return faults.Status();
+}
+
+// The red mark's kind: a cross has red where its strokes meet, at the centre of its extent; a
+// ring is hollow there.
+int ClassifyVerdict(const Shot& shot, const View& v)
+{
+    int minX = v.w, minY = v.h, maxX = -1, maxY = -1, count = 0;
+    Rgb c;
+    for (int y = 0; y < v.h; ++y)
+        for (int x = 0; x < v.w; ++x)
+            if (ViewPixel(shot, v, x, y, c) && IsRed(c)) {
+                ++count;
+                minX = std::min(minX, x);
+                maxX = std::max(maxX, x);
+                minY = std::min(minY, y);
+                maxY = std::max(maxY, y);
+            }
+    if (count < 200) {
+        std::printf("none\n");
+        return 0;
+    }
+    const int midX = (minX + maxX) / 2, midY = (minY + maxY) / 2;
+    const int reach = std::max(2, std::min(maxX - minX, maxY - minY) / 20);
+    int centre = 0;
+    for (int y = midY - reach; y <= midY + reach; ++y)
+        for (int x = midX - reach; x <= midX + reach; ++x)
+            if (ViewPixel(shot, v, x, y, c) && IsRed(c))
+                ++centre;
+    std::printf("%s %d %d %d %d\n", centre > 0 ? "wrong" : "correct", minX, minY, maxX + 1, maxY + 1);
+    return 0;
+}
+
+int Same(const Shot& a, const Shot& b, int x0, int y0, int w, int h)
+{
+    for (int y = y0; y < y0 + h; ++y)
+        for (int x = x0; x < x0 + w; ++x)
+            if (!a.Inside(x, y) || !b.Inside(x, y) || a.At(x, y) != b.At(x, y)) {
+                std::printf("differ at screen (%d, %d)\n", x, y);
+                return 1;
+            }
+    return 0;
+}
+
+int Usage()
+{
+    std::fprintf(stderr, "usage: tovik-e2e-shot find-view|title|quiz|verdict|result|same ...\n");
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() < 2)
+        return Usage();
+    const std::string& command = args[0];
+    auto number = [&](std::size_t i) { return std::stoi(args.at(i)); };
+    try {
+        Shot shot;
+        if (!LoadXwd(args[1], shot))
+            return 2;
+        if (command == "same") {
+            Shot other;
+            if (!LoadXwd(args.at(2), other))
+                return 2;
+            return Same(shot, other, number(3), number(4), number(5), number(6));
+        }
+        if (command == "find-view")
+            return FindView(shot, number(2), number(3), number(4), number(5));
+        const View view{number(2), number(3), number(4), number(5)};
+        if (command == "verdict")
+            return ClassifyVerdict(shot, view);
+        QImage bitmap;
+        if (!LoadBmp(args.at(6), bitmap))
+            return 2;
+        if (command == "title")
+            return CheckTitle(shot, view, bitmap);
+        if (command == "quiz")
+            return CheckQuiz(shot, view, bitmap);
+        if (command == "result")
+            return CheckResult(shot, view, bitmap);
+    } catch (const std::exception&) {
+        return Usage();
+    }
+    return Usage();
+}

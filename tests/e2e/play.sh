@@ -1,0 +1,239 @@
+#!/usr/bin/env bash
+# Plays a short game of the real program on a virtual X server with real key presses and checks
+# the screens in real screenshots.
+# Usage: play.sh TOVIK SHOTCHECK LOGO.bmp TILE.bmp
+# TOVIK_E2E_WM=<command> runs a window manager first; TOVIK_E2E_DIR is where the shots are kept
+# (default ./e2e-play).
+set -uo pipefail
+
+tovik=$1 check=$2 logo=$3 tile=$4
+work=${TOVIK_E2E_DIR:-$PWD/e2e-play}
+rm -rf "$work" && mkdir -p "$work" || exit 2
+
+xvfb_pid='' wm_pid='' app_pid=''
+cleanup() {
+  local pid
+  for pid in "$app_pid" "$wm_pid" "$xvfb_pid"; do
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+  done
+}
+trap cleanup EXIT
+
+now_ms() { local t=${EPOCHREALTIME//[.,]/}; echo $((t / 1000)); }
+t0=$(now_ms)
+log() { local t=$(($(now_ms) - t0)); printf '[%3d.%03d] %s\n' $((t / 1000)) $((t % 1000)) "$*"; }
+fail() {
+  log "FAIL: $*"
+  [ -s "$work/app.log" ] && { echo "--- program output:"; cat "$work/app.log"; }
+  echo "screenshots kept in $work"
+  exit 1
+}
+
+# Polls a command every 50 ms for up to $1 milliseconds.
+wait_for() {
+  local end=$(($(now_ms) + $1))
+  shift
+  until "$@"; do
+    [ "$(now_ms)" -gt "$end" ] && return 1
+    sleep 0.05
+  done
+}
+
+# --- the X server: Xvfb picks a free display itself and writes its number once it is ready
+Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+wait_for 20000 grep -q '^[0-9]' "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=:$(head -n1 "$work/display")
+log "Xvfb (pid $xvfb_pid) on $DISPLAY"
+
+if [ -n "${TOVIK_E2E_WM:-}" ]; then
+  $TOVIK_E2E_WM >"$work/wm.log" 2>&1 &
+  wm_pid=$!
+  sleep 1
+  log "window manager: $TOVIK_E2E_WM (pid $wm_pid)"
+fi
+
+# The pointer stays outside the window: keys must reach it because it is active, not because
+# the pointer happens to be over it.
+xdotool mousemove 1010 750
+
+shot_n=0
+shot() { # shot NAME: a screenshot of the whole screen into $work/NAME.xwd
+  xwd -root -silent -out "$work/$1.xwd"
+}
+
+win_visible() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
+win_gone() { ! win_visible "$1"; }
+visible_windows() { xdotool search --onlyvisible --name '' 2>/dev/null | sort; }
+
+# geometry ID: sets gx gy gw gh (absolute position and size, border included)
+geometry() {
+  local info
+  info=$(xwininfo -id "$1") || return 1
+  gx=$(sed -n 's/.*Absolute upper-left X: *\(-\?[0-9]*\).*/\1/p' <<<"$info")
+  gy=$(sed -n 's/.*Absolute upper-left Y: *\(-\?[0-9]*\).*/\1/p' <<<"$info")
+  gw=$(sed -n 's/^ *Width: *\([0-9]*\).*/\1/p' <<<"$info")
+  gh=$(sed -n 's/^ *Height: *\([0-9]*\).*/\1/p' <<<"$info")
+  local bw
+  bw=$(sed -n 's/.*Border width: *\([0-9]*\).*/\1/p' <<<"$info")
+  gx=$((gx - bw)) gy=$((gy - bw)) gw=$((gw + 2 * bw)) gh=$((gh + 2 * bw))
+}
+
+# --- start the program
+log "starting $tovik"
+env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_FONT_DPI QT_QPA_PLATFORM=xcb \
+  "$tovik" >"$work/app.log" 2>&1 &
+app_pid=$!
+
+wait_for 30000 win_visible '^Vorrin 2\.0$' || fail "no visible window named \"Vorrin 2.0\""
+main_win=$(xdotool search --onlyvisible --name '^Vorrin 2\.0$' | head -n1)
+log "main window $main_win"
+
+# --- geometry: the outer frame is the ancestor just below the root (the window itself when
+# there is no window manager)
+root=$(xwininfo -root | sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p')
+outer=$(printf '0x%x' "$main_win")
+while :; do
+  parent=$(xwininfo -tree -id "$outer" | sed -n 's/.*Parent window id: \(0x[0-9a-f]*\).*/\1/p')
+  [ "$parent" = "$root" ] && break
+  outer=$parent
+done
+geometry "$outer"
+log "outer frame $outer: ${gw}x${gh} at ($gx, $gy)"
+[ "$gw" = 500 ] && [ "$gh" = 350 ] || fail "outer size is ${gw}x${gh}, not 500x350"
+[ "$gx" = 50 ] && [ "$gy" = 50 ] || fail "outer position is ($gx, $gy), not (50, 50)"
+geometry "$main_win"
+cx=$gx cy=$gy cw=$gw ch=$gh
+log "client area ${cw}x${ch} at ($cx, $cy)"
+if [ -z "$wm_pid" ]; then
+  [ "$cw" = 500 ] && [ "$ch" = 350 ] || fail "without a window manager the window is ${cw}x${ch}, not 500x350"
+fi
+
+# --- title screen; it also shows where the view begins under the menu bar
+view=''
+title_ready() {
+  shot title && view=$("$check" find-view "$work/title.xwd" $cx $cy $cw $ch) &&
+    "$check" title "$work/title.xwd" $view "$logo" >"$work/title.txt"
+}
+if ! wait_for 10000 title_ready; then
+  cat "$work/title.txt" 2>/dev/null
+  fail "the title screen is not shown: ${view:-no white view area found}"
+fi
+read -r vx vy vw vh <<<"$view"
+log "view ${vw}x${vh} at ($vx, $vy): menu bar $((vy - cy)) pixels high; title screen checked"
+[ $((vy - cy)) -ge 10 ] && [ $((vy - cy)) -le 60 ] || fail "menu bar height $((vy - cy)) is implausible"
+
+# --- the settings dialog
+dialog='^開始前設定$'
+xdotool key space
+wait_for 10000 win_visible "$dialog" || fail "space on the title screen opened no \"開始前設定\" window"
+log "settings dialog shown"
+clear_box='End BackSpace BackSpace BackSpace BackSpace BackSpace'
+# From 1 to 1 makes hydrogen the answer of every question; the count 5 is out of range.
+# shellcheck disable=SC2086
+xdotool key --delay 20 $clear_box 1 Tab $clear_box 1 Tab $clear_box 5
+before=$(visible_windows)
+xdotool key Return
+new_window() { comm -13 <(echo "$before") <(visible_windows) | grep -q .; }
+wait_for 10000 new_window || fail "a count of 5 brought no message window"
+message=$(comm -13 <(echo "$before") <(visible_windows) | head -n1)
+log "message window $message: \"$(xdotool getwindowname "$message")\""
+win_visible "$dialog" || fail "the settings dialog closed although the count 5 was rejected"
+xdotool key Return
+message_gone() { ! xdotool search --onlyvisible --name '' 2>/dev/null | grep -qx "$message"; }
+wait_for 10000 message_gone || fail "Enter did not close the message window"
+sleep 0.2
+win_visible "$dialog" || fail "the settings dialog closed with the message"
+log "message closed, dialog still open"
+# The focus is back in the count box.
+# shellcheck disable=SC2086
+xdotool key --delay 20 $clear_box 1 0 Return
+wait_for 10000 win_gone "$dialog" || fail "a count of 10 and Enter did not close the settings dialog"
+log "settings accepted"
+
+quiz_ok() { # quiz_ok NAME: shot and quiz check
+  shot "$1" && "$check" quiz "$work/$1.xwd" $view "$tile" >"$work/$1.txt"
+}
+wait_for 10000 quiz_ok q0 || { cat "$work/q0.txt"; fail "the quiz screen is not shown after the dialog"; }
+log "quiz screen checked"
+
+# --- play: each question is answered with the arrows in turn until the verdict is a ring
+keys=(Up Left Down Right)
+current=q0
+shots=0
+verdict_on() { # verdict_on NAME: a shot showing a red mark; sets mark
+  shots=$((shots + 1))
+  shot "$1" && mark=$("$check" verdict "$work/$1.xwd" $view) && [ "${mark%% *}" != none ]
+}
+verdict_off() {
+  shot "$1" && [ "$("$check" verdict "$work/$1.xwd" $view)" = none ]
+}
+wrong_total=0
+for question in $(seq 1 10); do
+  answered=''
+  for key in "${keys[@]}"; do
+    name="q${question}-$key"
+    xdotool key "$key"
+    wait_for 1500 verdict_on "$name-mark" || fail "question $question, $key: no red verdict mark on the screen"
+    # The mark is drawn over the quiz screen without clearing it: the left strip is untouched.
+    "$check" same "$work/$current.xwd" "$work/$name-mark.xwd" "$vx" "$vy" 100 "$vh" >/dev/null ||
+      fail "question $question, $key: the screen beside the verdict mark changed"
+    wait_for 3000 verdict_off "$name" || fail "question $question, $key: the verdict mark stays on the screen"
+    if [ "${mark%% *}" = wrong ]; then
+      wrong_total=$((wrong_total + 1))
+      "$check" same "$work/$current.xwd" "$work/$name.xwd" "$vx" "$vy" "$vw" "$vh" >/dev/null ||
+        fail "question $question, $key: a wrong answer did not show the same question again"
+      continue
+    fi
+    answered=$key
+    break
+  done
+  [ -n "$answered" ] || fail "question $question: none of the four arrows was judged right"
+  if [ "$question" -lt 10 ]; then
+    "$check" quiz "$work/$name.xwd" $view "$tile" >"$work/$name.txt" ||
+      { cat "$work/$name.txt"; fail "question $question: no quiz screen after the right answer"; }
+    rx=$((vx + 340)) ry=$((vy + 90))
+    ! "$check" same "$work/$current.xwd" "$work/$name.xwd" $rx $ry 120 40 >/dev/null ||
+      fail "question $question: the remaining count did not change after the right answer"
+    current=$name
+  fi
+  log "question $question: $answered right, $wrong_total wrong so far"
+done
+log "verdict marks caught in $shots screenshots"
+
+result_ok() { shot "$1" && "$check" result "$work/$1.xwd" $view "$tile" >"$work/$1.txt"; }
+wait_for 3000 result_ok result || { cat "$work/result.txt"; fail "no result screen after the tenth right answer"; }
+log "result screen checked"
+
+# --- the about box from the Help menu, by keyboard; closing it leaves the result as it was
+about='^Tovikのﾊﾞｰｼﾞｮﾝ情報$'
+xdotool key alt+h
+sleep 0.3
+xdotool key Return
+wait_for 10000 win_visible "$about" || fail "Alt+H and Enter opened no \"Tovikのﾊﾞｰｼﾞｮﾝ情報\" window"
+log "about box shown"
+xdotool key Return
+wait_for 10000 win_gone "$about" || fail "Enter did not close the about box"
+sleep 0.3
+result_ok result-after-about || { cat "$work/result-after-about.txt"; fail "the result screen is gone after the about box"; }
+"$check" same "$work/result.xwd" "$work/result-after-about.xwd" "$vx" "$vy" "$vw" "$vh" ||
+  fail "the result screen changed across the about box"
+log "about box closed with Enter; the result screen is unchanged"
+
+# --- any key goes back to the title
+xdotool key space
+wait_for 5000 title_ready || { cat "$work/title.txt"; fail "a key on the result screen did not show the title"; }
+log "back on the title screen"
+
+# --- Exit from the Game menu by keyboard
+xdotool key alt+g
+sleep 0.3
+xdotool key x
+exited() { ! kill -0 "$app_pid" 2>/dev/null; }
+wait_for 10000 exited || fail "Alt+G, X did not end the program"
+wait "$app_pid"
+status=$?
+app_pid=''
+[ "$status" = 0 ] || fail "the program ended with status $status"
+log "Exit ended the program with status 0"
+echo "e2e: all checks passed"
