@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "ResGenRle4.h"
+
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -87,66 +89,9 @@ Bytes packRows4(const IndexImage& img) {
     return out;
 }
 
-// 4-bit run-length encoding: encoded runs (count, two nibbles) of one colour, absolute runs
-// (0, count, packed nibbles padded to a 16-bit boundary) for stretches without repeats, an
-// end-of-line mark after every row but the last and the end-of-bitmap mark after it.
-Bytes encodeRle4(const IndexImage& img) {
-    constexpr int kMaxRun = 255;
-    constexpr int kMinEncoded = 3;  // shorter repeats go into absolute runs
-    Bytes out;
-    auto encoded = [&](int count, std::uint8_t colour) {
-        out.push_back(std::uint8_t(count));
-        out.push_back(std::uint8_t(colour << 4 | colour));
-    };
-    for (int y = img.height - 1; y >= 0; --y) {
-        auto pixel = [&](int x) { return std::uint8_t(img.at(x, y) & 0x0F); };
-        auto repeatAt = [&](int x) {
-            int n = 1;
-            while (x + n < img.width && n < kMaxRun && pixel(x + n) == pixel(x)) ++n;
-            return n;
-        };
-        std::vector<std::uint8_t> literal;
-        auto flushLiteral = [&] {
-            std::size_t i = 0;
-            while (i < literal.size()) {
-                const std::size_t n = std::min<std::size_t>(literal.size() - i, kMaxRun);
-                if (n < 3) {  // an absolute run needs at least 3 pixels
-                    for (std::size_t k = 0; k < n; ++k) encoded(1, literal[i + k]);
-                } else {
-                    out.push_back(0);
-                    out.push_back(std::uint8_t(n));
-                    const std::size_t start = out.size();
-                    for (std::size_t k = 0; k < n; k += 2) {
-                        const std::uint8_t lo = k + 1 < n ? literal[i + k + 1] : 0;
-                        out.push_back(std::uint8_t(literal[i + k] << 4 | lo));
-                    }
-                    if ((out.size() - start) % 2) out.push_back(0);
-                }
-                i += n;
-            }
-            literal.clear();
-        };
-        int x = 0;
-        while (x < img.width) {
-            const int n = repeatAt(x);
-            if (n >= kMinEncoded) {
-                flushLiteral();
-                encoded(n, pixel(x));
-            } else {
-                for (int k = 0; k < n; ++k) literal.push_back(pixel(x + k));
-            }
-            x += n;
-        }
-        flushLiteral();
-        out.push_back(0);
-        out.push_back(y == 0 ? 1 : 0);
-    }
-    return out;
-}
-
 Bytes bmpFile(const IndexImage& img, const std::vector<Rgb>& palette, std::uint32_t compression,
               std::uint32_t colours) {
-    const Bytes bits = compression == kBiRle4 ? encodeRle4(img) : packRows4(img);
+    const Bytes bits = compression == kBiRle4 ? resgen::encodeRle4(img.px, img.width, img.height) : packRows4(img);
     const std::uint32_t offset = 14 + 40 + std::uint32_t(palette.size()) * 4;
     Bytes b;
     b.push_back('B');
@@ -310,7 +255,7 @@ std::vector<Stroke> titleStrokes() {
     for (double ox : {0.0, 28.0}) {
         s.push_back({{{88 + ox, 15.5}, {91 + ox, 13.8}, {92.5 + ox, 18}, {92.5 + ox, 25}, {92.5 + ox, 30.6}},
                      {{0, 0.55}, {0.18, 1.1}, {0.85, 0.95}, {1, 0.75}}});
-        s.push_back({{{93 + ox, 21.5}, {96.5 + ox, 16.5}, {102 + ox, 14.3}, {107.5 + ox, 14.6}, {111 + ox, 17}},
+        s.push_back({{{93 + ox, 21.5}, {96.5 + ox, 16.5}, {101.5 + ox, 14.3}, {106.5 + ox, 14.6}, {109.5 + ox, 17}},
                      {{0, 0.3}, {0.45, 0.65}, {0.85, 1.1}, {1, 0.8}}});
     }
     // i: stem and a pressed dot.
