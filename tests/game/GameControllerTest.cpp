@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "game/GameController.h"
-#include "game/ResultScore.h"
 #include "tests/game/TestHost.h"
 
 namespace {
