@@ -4,6 +4,10 @@ const AFX_MSGMAP CCmdTarget::messageMap{nullptr, nullptr, 0};
 
 const AFX_MSGMAP* CCmdTarget::GetMessageMap() const { return &messageMap; }
 
+const CRuntimeClass CCmdTarget::runtimeClass = AbstractRuntimeClass<CCmdTarget>("CCmdTarget", nullptr);
+
+const CRuntimeClass* CCmdTarget::GetRuntimeClass() const { return &runtimeClass; }
+
 BOOL CCmdTarget::Dispatch(const AfxMessage& msg)
 {
     for (const AFX_MSGMAP* map = GetMessageMap(); map; map = map->pBaseMap) {

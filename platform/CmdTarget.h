@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "platform/RuntimeClass.h"
 #include "platform/Types.h"
 
 class CCmdTarget;
@@ -42,9 +43,52 @@ public:
     virtual ~CCmdTarget() = default;
 
     virtual const AFX_MSGMAP* GetMessageMap() const;
+    virtual const CRuntimeClass* GetRuntimeClass() const;
+    static const CRuntimeClass runtimeClass;
 
     // Looks the message up in this object's map chain and calls the first handler found.
     BOOL Dispatch(const AfxMessage& msg);
 
     static const AFX_MSGMAP messageMap;
 };
+
+// Map entries that call a member handler with the message's own arguments, so that a class's
+// table reads as a list of its handlers.
+namespace AfxMsgEntry {
+template <class>
+struct HandlerClass;
+template <class T, class R, class... A>
+struct HandlerClass<R (T::*)(A...)> {
+    using type = T;
+};
+template <auto handler>
+using HandlerClassOf = typename HandlerClass<decltype(handler)>::type;
+
+template <auto handler>
+constexpr AFX_MSGMAP_ENTRY Command(UINT id)
+{
+    return {WM_COMMAND, id, [](CCmdTarget& t, const AfxMessage&) { (static_cast<HandlerClassOf<handler>&>(t).*handler)(); }};
+}
+
+template <auto handler>
+constexpr AFX_MSGMAP_ENTRY Paint()
+{
+    return {WM_PAINT, 0, [](CCmdTarget& t, const AfxMessage&) { (static_cast<HandlerClassOf<handler>&>(t).*handler)(); }};
+}
+
+template <auto handler>
+constexpr AFX_MSGMAP_ENTRY KeyDown()
+{
+    return {WM_KEYDOWN, 0, [](CCmdTarget& t, const AfxMessage& m) {
+                (static_cast<HandlerClassOf<handler>&>(t).*handler)(m.wParam, m.repeat, m.flags);
+            }};
+}
+
+template <auto handler>
+constexpr AFX_MSGMAP_ENTRY LButtonDown()
+{
+    return {WM_LBUTTONDOWN, 0, [](CCmdTarget& t, const AfxMessage& m) {
+                (static_cast<HandlerClassOf<handler>&>(t).*handler)(m.wParam, m.point);
+            }};
+}
+}  // namespace AfxMsgEntry

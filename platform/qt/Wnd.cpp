@@ -1,10 +1,28 @@
+#include <algorithm>
+#include <vector>
+
+#include <QMessageBox>
+#include <QWindow>
+
+#include "platform/DeviceContext.h"
+#include "platform/WinApp.h"
+#include "platform/qt/QtCanvas.h"
 #include "platform/qt/WndPeer.h"
 
 namespace {
 CWnd* mainWnd = nullptr;
-}
+std::vector<WindowSurface*> surfaces;
+
+struct CurrentMessage {
+    CWnd* wnd = nullptr;
+    const std::function<void()>* defaultProc = nullptr;
+};
+CurrentMessage currentMessage;
+int deliveryDepth = 0;
+}  // namespace
 
 const AFX_MSGMAP CWnd::messageMap{&CCmdTarget::messageMap, nullptr, 0};
+const CRuntimeClass CWnd::runtimeClass = DynamicRuntimeClass<CWnd>("CWnd", &CCmdTarget::runtimeClass);
 
 CWnd::CWnd() = default;
 
@@ -12,10 +30,112 @@ CWnd::~CWnd()
 {
     if (mainWnd == this)
         mainWnd = nullptr;
+    if (currentMessage.wnd == this)
+        currentMessage = {};
     delete m_peer;
 }
 
 const AFX_MSGMAP* CWnd::GetMessageMap() const { return &messageMap; }
+const CRuntimeClass* CWnd::GetRuntimeClass() const { return &runtimeClass; }
+
+BOOL CWnd::PreCreateWindow(CREATESTRUCT&) { return TRUE; }
+
+void CWnd::SetWindowText(const CString& text)
+{
+    if (QWidget* w = PeerWidget(this))
+        w->setWindowTitle(QString::fromStdString(text.str()));
+}
+
+CString CWnd::GetWindowText() const
+{
+    QWidget* w = PeerWidget(this);
+    return w ? CString(w->windowTitle().toStdString()) : CString();
+}
+
+BOOL CWnd::ShowWindow(int nCmdShow)
+{
+    QWidget* w = PeerWidget(this);
+    if (!w)
+        return FALSE;
+    const BOOL wasVisible = w->isVisible();
+    switch (nCmdShow) {
+    case SW_HIDE:
+        w->hide();
+        break;
+    case SW_SHOWMINIMIZED:
+    case SW_MINIMIZE:
+        w->showMinimized();
+        break;
+    case SW_SHOWMAXIMIZED:
+        w->showMaximized();
+        break;
+    case SW_RESTORE:
+        w->showNormal();
+        break;
+    default:
+        w->show();
+        break;
+    }
+    // Shortcuts work only in the active window; with no window manager nobody else activates it.
+    if (w->isWindow() && nCmdShow != SW_HIDE && nCmdShow != SW_MINIMIZE && nCmdShow != SW_SHOWMINIMIZED) {
+        w->raise();
+        w->activateWindow();
+    }
+    return wasVisible;
+}
+
+void CWnd::UpdateWindow()
+{
+    QWidget* w = PeerWidget(this);
+    if (w && w->isVisible() && w->window()->windowHandle() && w->window()->windowHandle()->isExposed())
+        w->repaint();
+}
+
+void CWnd::Invalidate()
+{
+    if (QWidget* w = PeerWidget(this))
+        w->update();
+}
+
+void CWnd::GetClientRect(CRect* rect) const
+{
+    QWidget* w = PeerWidget(this);
+    *rect = w ? CRect(0, 0, w->width(), w->height()) : CRect();
+}
+
+BOOL CWnd::IsWindowVisible() const
+{
+    QWidget* w = PeerWidget(this);
+    return w && w->isVisible();
+}
+
+CDC* CWnd::GetDC()
+{
+    WindowSurface* surface = SurfaceOf(this);
+    if (!surface)
+        return new CDC;
+    return NewCanvasOnImage(surface->Surface(), [surface] { surface->MarkDrawn(); });
+}
+
+int CWnd::ReleaseDC(CDC* dc)
+{
+    if (!dc)
+        return 0;
+    delete dc;
+    if (WindowSurface* surface = SurfaceOf(this))
+        surface->Present();
+    return 1;
+}
+
+LRESULT CWnd::Default()
+{
+    if (currentMessage.wnd == this && currentMessage.defaultProc && *currentMessage.defaultProc) {
+        const std::function<void()>* proc = currentMessage.defaultProc;
+        currentMessage.defaultProc = nullptr;  // once per message
+        (*proc)();
+    }
+    return 0;
+}
 
 void AttachPeer(CWnd& wnd, WndPeer* peer)
 {
@@ -32,3 +152,55 @@ QWidget* PeerWidget(const CWnd* wnd)
 CWnd* AfxGetMainWnd() { return mainWnd; }
 
 void AfxSetMainWnd(CWnd* wnd) { mainWnd = wnd; }
+
+WindowSurface::WindowSurface() { surfaces.push_back(this); }
+
+WindowSurface::~WindowSurface() { surfaces.erase(std::remove(surfaces.begin(), surfaces.end(), this), surfaces.end()); }
+
+void WindowSurface::Present()
+{
+    if (!m_drawn || m_paintCycles > 0)
+        return;
+    m_drawn = false;
+    PresentNow();
+}
+
+void WindowSurface::EndPaintCycle()
+{
+    if (m_paintCycles > 0 && --m_paintCycles == 0)
+        Present();
+}
+
+WindowSurface* SurfaceOf(const CWnd* wnd) { return dynamic_cast<WindowSurface*>(PeerWidget(wnd)); }
+
+void GdiFlush()
+{
+    const std::vector<WindowSurface*> all = surfaces;
+    for (WindowSurface* surface : all)
+        surface->Present();
+}
+
+BOOL DeliverMessage(CWnd& wnd, const AfxMessage& msg, const std::function<void()>& defaultProc)
+{
+    const CurrentMessage outer = currentMessage;
+    currentMessage = {&wnd, &defaultProc};
+    ++deliveryDepth;
+    const BOOL handled = wnd.Dispatch(msg);
+    if (!handled && defaultProc)
+        defaultProc();
+    --deliveryDepth;
+    currentMessage = outer;
+    if (deliveryDepth == 0)
+        GdiFlush();
+    return handled;
+}
+
+int AfxMessageBox(const CString& text, UINT type)
+{
+    CWinApp* app = AfxGetApp();
+    const QString caption = QString::fromStdString(app ? app->GetAppTitle().str() : std::string());
+    const QMessageBox::Icon icon = (type & MB_ICONEXCLAMATION) ? QMessageBox::Warning : QMessageBox::NoIcon;
+    QMessageBox box(icon, caption, QString::fromStdString(text.str()), QMessageBox::Ok, PeerWidget(AfxGetMainWnd()));
+    box.exec();
+    return 1;  // IDOK
+}

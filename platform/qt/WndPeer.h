@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+
+#include <QImage>
 #include <QPointer>
 #include <QWidget>
 
@@ -13,3 +16,33 @@ struct WndPeer {
 void AttachPeer(CWnd& wnd, WndPeer* peer);  // the CWnd owns the peer from then on
 QWidget* PeerWidget(const CWnd* wnd);        // null for null or unattached windows
 void AfxSetMainWnd(CWnd* wnd);
+
+// A widget that keeps its window's drawing on a persistent surface as large as its client area
+// and puts it on the screen on request (the view). Drawing there is not a paint.
+class WindowSurface {
+public:
+    WindowSurface();
+    WindowSurface(const WindowSurface&) = delete;
+    WindowSurface& operator=(const WindowSurface&) = delete;
+    virtual ~WindowSurface();
+
+    virtual QImage& Surface() = 0;
+    void MarkDrawn() { m_drawn = true; }
+    // Puts the surface on the screen now if something was drawn since the last time; inside a
+    // paint cycle it waits until the cycle ends.
+    void Present();
+
+    void BeginPaintCycle() { ++m_paintCycles; }
+    void EndPaintCycle();
+
+protected:
+    virtual void PresentNow() = 0;  // synchronous, without painting
+    bool m_drawn = false;
+    int m_paintCycles = 0;
+};
+
+WindowSurface* SurfaceOf(const CWnd* wnd);
+
+// Delivers one window message to wnd's handlers: CWnd::Default inside them runs defaultProc;
+// with no handler defaultProc runs by itself. What the handlers drew is on the screen afterwards.
+BOOL DeliverMessage(CWnd& wnd, const AfxMessage& msg, const std::function<void()>& defaultProc = {});

@@ -1,0 +1,69 @@
+#include "app/TovikGame.h"
+
+#include "app/StartSettingsDlg.h"
+#include "app/TovikView.h"
+#include "platform/FrameWnd.h"
+#include "platform/Runtime.h"
+#include "platform/Wnd.h"
+#include "render/Primitives.h"
+#include "render/ScreenLayout.h"
+#include "render/Screens.h"
+
+namespace {
+GameState gameState;
+std::function<void()> pauseObserver;
+
+class TovikHost final : public GameHost {
+public:
+    void PaintTitleScreen(Canvas& canvas) override { ::PaintTitleScreen(canvas); }
+    void PaintQuizScreen(Canvas& canvas, const GameState& state) override { ::PaintQuizScreen(canvas, state); }
+    void PaintVerdict(Canvas& canvas, bool correct) override { ::PaintVerdict(canvas, correct); }
+    void PaintResultScreen(Canvas& canvas, const GameState& state) override { ::PaintResultScreen(canvas, state); }
+    void FillBox(Canvas& canvas, std::uint32_t colour, LayoutRect rect) override
+    {
+        ::FillBox(canvas, colour, ToCRect(rect));
+    }
+
+    void RunStartSettingsDialog(DialogValues& values) override
+    {
+        CStartSettingsDlg dlg;
+        dlg.m_nFromNumber = values.fromNumber;
+        dlg.m_nToNumber = values.toNumber;
+        dlg.m_nQuestionCount = values.questionCount;
+        dlg.m_nOrder = values.order;
+        dlg.DoModal();
+        values.fromNumber = dlg.m_nFromNumber;
+        values.toNumber = dlg.m_nToNumber;
+        values.questionCount = dlg.m_nQuestionCount;
+        values.order = dlg.m_nOrder;
+    }
+
+    void Sleep(std::uint32_t milliseconds) override
+    {
+        // The verdict must be on the screen while the thread blocks.
+        GdiFlush();
+        if (pauseObserver)
+            pauseObserver();
+        platform::Sleep(milliseconds);
+    }
+
+    void RepaintNow() override
+    {
+        auto* frame = dynamic_cast<CFrameWnd*>(AfxGetMainWnd());
+        if (auto* view = frame ? dynamic_cast<CTovikView*>(frame->GetActiveView()) : nullptr)
+            view->RepaintNow();
+    }
+
+    int Rand() override { return platform::rand(); }
+    void Srand(std::uint32_t seed) override { platform::srand(seed); }
+    std::uint32_t Time() override { return platform::time(); }
+};
+
+TovikHost host;
+}  // namespace
+
+GameState& TheGameState() { return gameState; }
+
+GameHost& TheGameHost() { return host; }
+
+void SetPauseObserver(std::function<void()> observer) { pauseObserver = std::move(observer); }

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <functional>
+
+#include "game/GameHost.h"
+#include "game/GameState.h"
+
+// The program's one game record, and the host through which the controller reaches the window:
+// the painters, the settings dialog, the pause, the view's immediate repaint, the random source.
+GameState& TheGameState();
+GameHost& TheGameHost();
+
+// For tests: runs when the verdict is on the screen and the pause is about to block.
+void SetPauseObserver(std::function<void()> observer);

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/CString.h"
+#include "platform/CmdTarget.h"
+#include "platform/RuntimeClass.h"
+
+class CDocument;
+class CFrameWnd;
+
+// One document at a time, created with its frame and view from the three runtime classes and the
+// resources (menu, accelerators, icon, document string) of one id. Owns them.
+class CSingleDocTemplate : public CCmdTarget {
+public:
+    enum DocStringIndex { windowTitle, docName, fileNewName, filterName, filterExt, regFileTypeId, regFileTypeName };
+
+    CSingleDocTemplate(UINT nIDResource, const CRuntimeClass* pDocClass, const CRuntimeClass* pFrameClass,
+                       const CRuntimeClass* pViewClass);
+    ~CSingleDocTemplate() override;
+
+    // Null path: a new document; else the named file. The first call also creates the frame and
+    // view (and makes the frame the main window if there is none). Null on failure, with nothing
+    // changed.
+    CDocument* OpenDocumentFile(const char* pathName);
+
+    BOOL GetDocString(CString& text, DocStringIndex index) const;  // FALSE when the field is empty
+    void SetDefaultTitle(CDocument* document) const;
+
+    UINT GetResourceId() const { return m_nIDResource; }
+    CDocument* GetDocument() const { return m_pOnlyDoc; }
+    CFrameWnd* GetFrame() const { return m_pFrame; }
+
+private:
+    UINT m_nIDResource;
+    const CRuntimeClass* m_pDocClass;
+    const CRuntimeClass* m_pFrameClass;
+    const CRuntimeClass* m_pViewClass;
+    CDocument* m_pOnlyDoc = nullptr;
+    CFrameWnd* m_pFrame = nullptr;
+};

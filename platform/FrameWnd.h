@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/Wnd.h"
+
+class CDocument;
+class CView;
+
+// A top-level frame with the menu, accelerators and icon of one resource id, and one view that
+// fills its client area under the menu bar.
+class CFrameWnd : public CWnd {
+public:
+    CFrameWnd();
+    ~CFrameWnd() override;  // destroys the view too
+
+    const AFX_MSGMAP* GetMessageMap() const override;
+    static const AFX_MSGMAP messageMap;
+    const CRuntimeClass* GetRuntimeClass() const override;
+    static const CRuntimeClass runtimeClass;
+
+    // An overlapped, sizable window of the window system's default size, titled with its document.
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+
+    // Creates the window as PreCreateWindow decides, with the resources of nIDResource and a view
+    // of viewClass on the document.
+    BOOL LoadFrame(UINT nIDResource, CDocument* document, const CRuntimeClass* viewClass);
+
+    CView* GetActiveView() const { return m_pViewActive; }
+    CDocument* GetActiveDocument() const;
+
+    // Under FWS_ADDTOTITLE: the title and the document's name (the document's first under
+    // FWS_PREFIXTITLE).
+    virtual void OnUpdateFrameTitle(BOOL bAddToTitle);
+
+    // Routes a command to the view, its document, this frame and the application, in this order;
+    // FALSE when no handler took it.
+    virtual BOOL OnCmdMsg(UINT nID);
+
+    // The close box, the window menu's Close and Exit end here; the main frame ends the program.
+    virtual void OnClose();
+
+    UINT GetStyle() const { return m_dwStyle; }
+
+private:
+    CView* m_pViewActive = nullptr;
+    UINT m_dwStyle = 0;
+    CString m_strTitle;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/Wnd.h"
+
+class CDC;
+class CDocument;
+class CFrameWnd;
+
+// A child window over a document that fills its frame's client area. Its window canvas
+// (GetDC) draws on a persistent surface of the client area's size.
+class CView : public CWnd {
+public:
+    CView();
+    ~CView() override;
+
+    const AFX_MSGMAP* GetMessageMap() const override;
+    static const AFX_MSGMAP messageMap;
+    const CRuntimeClass* GetRuntimeClass() const override;
+    static const CRuntimeClass runtimeClass;
+
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    BOOL Create(CFrameWnd* parent, CDocument* document);
+
+    CDocument* GetDocument() const { return m_pDocument; }
+    CFrameWnd* GetParentFrame() const { return m_pParentFrame; }
+
+    virtual void OnInitialUpdate();  // after a new or opened document: repaint the view
+    virtual void OnDraw(CDC* pDC) = 0;
+
+protected:
+    void OnPaint();  // draws through OnDraw; a view that handles the paint itself never gets here
+    void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    void OnLButtonDown(UINT nFlags, CPoint point);
+
+private:
+    static const AFX_MSGMAP_ENTRY messageEntries[];
+    CDocument* m_pDocument = nullptr;
+    CFrameWnd* m_pParentFrame = nullptr;
+};

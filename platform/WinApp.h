@@ -1,0 +1,60 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/CString.h"
+#include "platform/CmdTarget.h"
+
+class CSingleDocTemplate;
+class CWnd;
+
+// The result of parsing the command line: a new document, or the one file named.
+class CCommandLineInfo {
+public:
+    enum { FileNew, FileOpen, FileNothing };
+
+    virtual ~CCommandLineInfo() = default;
+    // One argument; flags (beginning with '-') are nobody's here and are skipped.
+    virtual void ParseParam(const char* pszParam, BOOL bFlag, BOOL bLast);
+
+    int m_nShellCommand = FileNew;
+    CString m_strFileName;
+};
+
+// The one application object: constructed globally; main calls InitInstance once, then Run.
+class CWinApp : public CCmdTarget {
+public:
+    explicit CWinApp(const char* lpszAppName = nullptr);
+    ~CWinApp() override;
+
+    const AFX_MSGMAP* GetMessageMap() const override;
+    static const AFX_MSGMAP messageMap;
+
+    virtual BOOL InitInstance();
+    virtual int Run();           // the message loop; its end's exit status
+    virtual int ExitInstance();  // destroys the windows and documents; the exit status
+
+    void AddDocTemplate(CSingleDocTemplate* pTemplate);  // owned from then on
+    void ParseCommandLine(CCommandLineInfo& rCmdInfo);   // the process's arguments, Qt's own removed
+    BOOL ProcessShellCommand(CCommandLineInfo& rCmdInfo);  // FALSE on failure
+
+    // The name given to the constructor, else string 57344.
+    CString GetAppTitle() const;
+
+    void OnFileNew();
+    void OnFileOpen();  // a modal file dialog for all files, then the chosen one opened
+    void OnAppExit();   // closes the main window: the program ends at once with status 0
+
+    CWnd* m_pMainWnd = nullptr;
+    const char* m_pszAppName;
+
+private:
+    static const AFX_MSGMAP_ENTRY messageEntries[];
+    std::vector<CSingleDocTemplate*> m_templates;
+    int m_nExitCode = 0;
+};
+
+CWinApp* AfxGetApp();
+
+// Support for hosting ActiveX controls in dialogs; the layer's dialogs host only its own controls.
+void AfxEnableControlContainer();

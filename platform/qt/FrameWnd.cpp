@@ -1,0 +1,289 @@
+#include "platform/FrameWnd.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QIcon>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QTimer>
+#include <QWindow>
+
+#include "platform/DocTemplate.h"
+#include "platform/Document.h"
+#include "platform/View.h"
+#include "platform/WinApp.h"
+#include "platform/qt/FrameWidget.h"
+#include "platform/qt/KeyCodes.h"
+#include "platform/qt/Resources.h"
+#include "platform/qt/WndPeer.h"
+#include "res/Accelerators.h"
+#include "res/Menu.h"
+
+namespace {
+Qt::WindowFlags FlagsForStyle(UINT style)
+{
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
+    if ((style & WS_CAPTION) == WS_CAPTION)
+        flags |= Qt::WindowTitleHint;
+    if (style & WS_SYSMENU)
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (style & WS_MINIMIZEBOX)
+        flags |= Qt::WindowMinimizeButtonHint;
+    if (style & WS_MAXIMIZEBOX)
+        flags |= Qt::WindowMaximizeButtonHint;
+    if (!(style & (WS_CAPTION | WS_THICKFRAME)))
+        flags |= Qt::FramelessWindowHint;
+    return flags;
+}
+
+QKeySequence SequenceFor(const AcceleratorEntry& entry)
+{
+    int combination = QtKeyFromVirtualKey(entry.key);
+    if (entry.flags & FSHIFT)
+        combination |= Qt::SHIFT;
+    if (entry.flags & FCONTROL)
+        combination |= Qt::CTRL;
+    if (entry.flags & FALT)
+        combination |= Qt::ALT;
+    return QKeySequence(combination);
+}
+}  // namespace
+
+FrameWidget::FrameWidget(CFrameWnd* frame, const CREATESTRUCT& cs)
+    : m_frame(frame), m_x(cs.x), m_y(cs.y), m_cx(cs.cx), m_cy(cs.cy), m_style(cs.style)
+{
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setWindowFlags(FlagsForStyle(m_style));
+    menuBar()->setNativeMenuBar(false);  // in the window, as the menu's height is part of the frame
+    ApplyGeometry();
+}
+
+void FrameWidget::BuildMenu(UINT id)
+{
+    for (const MenuPopupResource& popup : FindMenuResource(id)) {
+        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(popup.text));
+        for (const MenuItemResource& item : popup.items) {
+            if (!item.text) {
+                menu->addSeparator();
+                continue;
+            }
+            QAction* action = menu->addAction(QString::fromUtf8(item.text));
+            action->setData(item.id);
+            const UINT command = item.id;
+            connect(action, &QAction::triggered, this, [this, command] { m_frame->OnCmdMsg(command); });
+        }
+    }
+}
+
+void FrameWidget::BuildAccelerators(UINT id)
+{
+    // One action per command with every key list of the table for it, in table order; explicit
+    // keys, since the platforms' standard bindings differ.
+    for (const AcceleratorEntry& entry : FindAcceleratorTable(id)) {
+        QAction* action = nullptr;
+        for (QAction* existing : m_accelerators)
+            if (existing->data().toUInt() == entry.command)
+                action = existing;
+        if (!action) {
+            action = new QAction(this);
+            action->setData(UINT(entry.command));
+            action->setShortcutContext(Qt::WindowShortcut);
+            const UINT command = entry.command;
+            connect(action, &QAction::triggered, this, [this, command] { m_frame->OnCmdMsg(command); });
+            addAction(action);
+            m_accelerators.push_back(action);
+        }
+        QList<QKeySequence> keys = action->shortcuts();
+        keys.append(SequenceFor(entry));
+        action->setShortcuts(keys);
+    }
+}
+
+void FrameWidget::ApplyGeometry()
+{
+    const QMargins margins = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    if (m_geometryApplied && margins == m_margins)
+        return;
+    m_geometryApplied = true;
+    m_margins = margins;
+    // Qt sets the client size only: the outer size is what is left once the frame is taken off.
+    if (m_cx != CW_USEDEFAULT && m_cy != CW_USEDEFAULT) {
+        const QSize client(std::max(1, m_cx - margins.left() - margins.right()),
+                           std::max(1, m_cy - margins.top() - margins.bottom()));
+        if (m_style & WS_THICKFRAME)
+            resize(client);
+        else
+            setFixedSize(client);
+    }
+    if (m_x != CW_USEDEFAULT && m_y != CW_USEDEFAULT)
+        move(m_x, m_y);  // a window's position includes its frame
+}
+
+void FrameWidget::showEvent(QShowEvent* event)
+{
+    if (QWindow* window = windowHandle(); window && !m_watching) {
+        window->installEventFilter(this);
+        m_watching = true;
+    }
+    ApplyGeometry();
+    QMainWindow::showEvent(event);
+}
+
+bool FrameWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != windowHandle())
+        return QMainWindow::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::Expose: {
+        // Qt answers an expose by flushing its backing store where nothing is dirty, without a
+        // paint; the view must paint all the same.
+        CView* view = m_frame->GetActiveView();
+        const int before = PaintRoutineCount(view);
+        static_cast<QObject*>(windowHandle())->event(event);
+        if (windowHandle() && windowHandle()->isExposed() && PaintRoutineCount(view) == before)
+            if (QWidget* w = PeerWidget(view))
+                w->repaint();
+        ApplyGeometry();
+        return true;
+    }
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+        ApplyGeometry();
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void FrameWidget::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::WindowStateChange && !(m_style & WS_MAXIMIZEBOX) &&
+        (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        QTimer::singleShot(0, this, [this] {
+            setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+            m_geometryApplied = false;
+            ApplyGeometry();
+        });
+    }
+    QMainWindow::changeEvent(event);
+}
+
+void FrameWidget::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    m_frame->OnClose();
+}
+
+const AFX_MSGMAP CFrameWnd::messageMap{&CWnd::messageMap, nullptr, 0};
+const CRuntimeClass CFrameWnd::runtimeClass = DynamicRuntimeClass<CFrameWnd>("CFrameWnd", &CWnd::runtimeClass);
+
+CFrameWnd::CFrameWnd() = default;
+
+CFrameWnd::~CFrameWnd()
+{
+    if (CWinApp* app = AfxGetApp(); app && app->m_pMainWnd == this)
+        app->m_pMainWnd = nullptr;
+    delete m_pViewActive;
+    m_pViewActive = nullptr;
+    delete PeerWidget(this);
+}
+
+const AFX_MSGMAP* CFrameWnd::GetMessageMap() const { return &messageMap; }
+const CRuntimeClass* CFrameWnd::GetRuntimeClass() const { return &runtimeClass; }
+
+BOOL CFrameWnd::PreCreateWindow(CREATESTRUCT& cs)
+{
+    if (cs.style == 0)
+        cs.style = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE;
+    return TRUE;
+}
+
+BOOL CFrameWnd::LoadFrame(UINT nIDResource, CDocument* document, const CRuntimeClass* viewClass)
+{
+    CREATESTRUCT cs;
+    if (CWinApp* app = AfxGetApp())
+        cs.lpszName = app->GetAppTitle();
+    if (document && document->GetDocTemplate()) {
+        CString title;
+        if (document->GetDocTemplate()->GetDocString(title, CSingleDocTemplate::windowTitle))
+            cs.lpszName = title;
+    }
+    if (!PreCreateWindow(cs))
+        return FALSE;
+    m_dwStyle = cs.style;
+    m_strTitle = cs.lpszName;
+
+    auto* widget = new FrameWidget(this, cs);
+    widget->setWindowTitle(QString::fromStdString(m_strTitle.str()));
+    widget->BuildMenu(nIDResource);
+    widget->BuildAccelerators(nIDResource);
+    const QImage icon = LoadIconResource(nIDResource);
+    if (!icon.isNull())
+        widget->setWindowIcon(QIcon(QPixmap::fromImage(icon)));
+    AttachPeer(*this, new WndPeer{widget});
+
+    if (viewClass) {
+        CCmdTarget* object = viewClass->CreateObject();
+        auto* view = dynamic_cast<CView*>(object);
+        if (!view || !view->Create(this, document)) {
+            delete object;
+            return FALSE;
+        }
+        m_pViewActive = view;
+    }
+    return TRUE;
+}
+
+CDocument* CFrameWnd::GetActiveDocument() const { return m_pViewActive ? m_pViewActive->GetDocument() : nullptr; }
+
+void CFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle)
+{
+    if (!(m_dwStyle & FWS_ADDTOTITLE))
+        return;
+    CDocument* document = GetActiveDocument();
+    if (!bAddToTitle || !document || document->GetTitle().IsEmpty()) {
+        SetWindowText(m_strTitle);
+        return;
+    }
+    const std::string& doc = document->GetTitle().str();
+    const std::string& title = m_strTitle.str();
+    SetWindowText(CString((m_dwStyle & FWS_PREFIXTITLE) ? doc + " - " + title : title + " - " + doc));
+}
+
+BOOL CFrameWnd::OnCmdMsg(UINT nID)
+{
+    AfxMessage msg;
+    msg.message = WM_COMMAND;
+    msg.id = nID;
+    BOOL handled = FALSE;
+    if (m_pViewActive)
+        handled = DeliverMessage(*m_pViewActive, msg);
+    if (!handled)
+        if (CDocument* document = GetActiveDocument())
+            handled = document->Dispatch(msg);
+    if (!handled)
+        handled = DeliverMessage(*this, msg);
+    if (!handled)
+        if (CWinApp* app = AfxGetApp())
+            handled = app->Dispatch(msg);
+    GdiFlush();
+    return handled;
+}
+
+void CFrameWnd::OnClose()
+{
+    // The document is never marked modified here, so there is nothing to ask.
+    if (QWidget* widget = PeerWidget(this))
+        widget->hide();
+    if (AfxGetMainWnd() == this)
+        QCoreApplication::exit(0);
+}
+
+int PaintRoutineCount(const CView* view)
+{
+    auto* widget = dynamic_cast<ViewWidget*>(PeerWidget(view));
+    return widget ? widget->PaintRoutines() : 0;
+}

@@ -1,0 +1,175 @@
+#include "platform/View.h"
+
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <QMetaObject>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QResizeEvent>
+
+#include "platform/Document.h"
+#include "platform/FrameWnd.h"
+#include "platform/PaintDC.h"
+#include "platform/qt/FrameWidget.h"
+#include "platform/qt/KeyCodes.h"
+#include "platform/qt/WndPeer.h"
+
+ViewWidget::ViewWidget(CView* view, QWidget* parent) : QWidget(parent), m_view(view), m_surface(1, 1, QImage::Format_RGB32)
+{
+    m_surface.fill(Qt::white);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);  // the surface covers every pixel
+}
+
+void ViewWidget::PresentNow()
+{
+    if (m_inPaintEvent || !isVisible())
+        return;
+    m_presenting = true;
+    repaint();
+    m_presenting = false;
+}
+
+void ViewWidget::RunPaintRoutine()
+{
+    ++m_paintRoutines;
+    AfxMessage msg;
+    msg.message = WM_PAINT;
+    DeliverMessage(*m_view, msg);
+}
+
+void ViewWidget::paintEvent(QPaintEvent* event)
+{
+    const bool asked = !m_presenting;  // a request of the window system, not our own presentation
+    m_inPaintEvent = true;
+    if (asked)
+        RunPaintRoutine();
+    {
+        QPainter painter(this);
+        painter.drawImage(0, 0, m_surface);
+    }
+    m_inPaintEvent = false;
+    if (asked && event->region() != QRegion(rect())) {
+        // The paint routine redrew everything, but only the asked-for part has reached the screen.
+        MarkDrawn();
+        QMetaObject::invokeMethod(this, [this] { Present(); }, Qt::QueuedConnection);
+    } else {
+        m_drawn = false;
+    }
+}
+
+void ViewWidget::resizeEvent(QResizeEvent* event)
+{
+    const QSize size = event->size().expandedTo(QSize(1, 1));
+    if (size != m_surface.size()) {
+        QImage surface(size, QImage::Format_RGB32);
+        surface.fill(Qt::white);
+        QPainter(&surface).drawImage(0, 0, m_surface);
+        m_surface = surface;
+    }
+    QWidget::resizeEvent(event);
+}
+
+void ViewWidget::keyPressEvent(QKeyEvent* event)
+{
+    if (IsSystemKey(*event)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    AfxMessage msg;
+    msg.message = WM_KEYDOWN;
+    msg.wParam = VirtualKeyFromQt(event->key(), event->modifiers());
+    msg.repeat = 1;
+    msg.flags = (event->nativeScanCode() & 0xFF) | (event->isAutoRepeat() ? 0x4000u : 0u);
+    DeliverMessage(*m_view, msg, [this, event] { QWidget::keyPressEvent(event); });
+}
+
+void ViewWidget::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    AfxMessage msg;
+    msg.message = WM_LBUTTONDOWN;
+    msg.wParam = MK_LBUTTON;
+    if (event->buttons() & Qt::RightButton)
+        msg.wParam |= MK_RBUTTON;
+    if (event->buttons() & Qt::MiddleButton)
+        msg.wParam |= MK_MBUTTON;
+    if (event->modifiers() & Qt::ShiftModifier)
+        msg.wParam |= MK_SHIFT;
+    if (event->modifiers() & Qt::ControlModifier)
+        msg.wParam |= MK_CONTROL;
+    const QPoint p = event->position().toPoint();
+    msg.point = CPoint(p.x(), p.y());
+    DeliverMessage(*m_view, msg, [this, event] { QWidget::mousePressEvent(event); });
+}
+
+void ViewWidget::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The second press of a double-click is a double-click, which the view does not handle.
+    event->accept();
+}
+
+bool ViewWidget::focusNextPrevChild(bool)
+{
+    return false;  // Tab is a key for the view, not focus navigation
+}
+
+const AFX_MSGMAP_ENTRY CView::messageEntries[] = {
+    AfxMsgEntry::Paint<&CView::OnPaint>(),
+};
+
+const AFX_MSGMAP CView::messageMap{&CWnd::messageMap, messageEntries, std::size(messageEntries)};
+const CRuntimeClass CView::runtimeClass = AbstractRuntimeClass<CView>("CView", &CWnd::runtimeClass);
+
+CView::CView() = default;
+
+CView::~CView()
+{
+    if (m_pDocument && m_pDocument->m_pView == this)
+        m_pDocument->m_pView = nullptr;
+    delete PeerWidget(this);
+}
+
+const AFX_MSGMAP* CView::GetMessageMap() const { return &messageMap; }
+const CRuntimeClass* CView::GetRuntimeClass() const { return &runtimeClass; }
+
+BOOL CView::PreCreateWindow(CREATESTRUCT& cs)
+{
+    cs.style |= WS_CHILD | WS_VISIBLE;
+    return TRUE;
+}
+
+BOOL CView::Create(CFrameWnd* parent, CDocument* document)
+{
+    auto* frameWidget = dynamic_cast<QMainWindow*>(PeerWidget(parent));
+    if (!frameWidget)
+        return FALSE;
+    CREATESTRUCT cs;
+    if (!PreCreateWindow(cs))
+        return FALSE;
+    m_pParentFrame = parent;
+    m_pDocument = document;
+    if (document)
+        document->m_pView = this;
+    auto* widget = new ViewWidget(this, frameWidget);
+    frameWidget->setCentralWidget(widget);
+    widget->setFocus();
+    AttachPeer(*this, new WndPeer{widget});
+    return TRUE;
+}
+
+void CView::OnInitialUpdate() { Invalidate(); }
+
+void CView::OnPaint()
+{
+    CPaintDC dc(this);
+    OnDraw(&dc);
+}
+
+void CView::OnKeyDown(UINT, UINT, UINT) { Default(); }
+
+void CView::OnLButtonDown(UINT, CPoint) { Default(); }

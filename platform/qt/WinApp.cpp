@@ -1,0 +1,127 @@
+#include "platform/WinApp.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QStringList>
+
+#include "platform/DocTemplate.h"
+#include "platform/FrameWnd.h"
+#include "platform/qt/WndPeer.h"
+#include "res/ResourceIds.h"
+#include "res/StringTable.h"
+
+namespace {
+CWinApp* theApp = nullptr;
+}
+
+void CCommandLineInfo::ParseParam(const char* pszParam, BOOL bFlag, BOOL)
+{
+    if (!bFlag && m_strFileName.IsEmpty()) {
+        m_strFileName = CString(pszParam);
+        m_nShellCommand = FileOpen;
+    }
+}
+
+const AFX_MSGMAP_ENTRY CWinApp::messageEntries[] = {
+    AfxMsgEntry::Command<&CWinApp::OnAppExit>(ID_APP_EXIT),
+};
+const AFX_MSGMAP CWinApp::messageMap{&CCmdTarget::messageMap, messageEntries, std::size(messageEntries)};
+
+CWinApp::CWinApp(const char* lpszAppName) : m_pszAppName(lpszAppName) { theApp = this; }
+
+CWinApp::~CWinApp()
+{
+    for (CSingleDocTemplate* docTemplate : m_templates)
+        delete docTemplate;
+    if (theApp == this)
+        theApp = nullptr;
+}
+
+const AFX_MSGMAP* CWinApp::GetMessageMap() const { return &messageMap; }
+
+BOOL CWinApp::InitInstance() { return TRUE; }
+
+int CWinApp::Run()
+{
+    m_nExitCode = QCoreApplication::exec();
+    return ExitInstance();
+}
+
+int CWinApp::ExitInstance()
+{
+    for (CSingleDocTemplate* docTemplate : m_templates)
+        delete docTemplate;
+    m_templates.clear();
+    m_pMainWnd = nullptr;
+    AfxSetMainWnd(nullptr);
+    return m_nExitCode;
+}
+
+void CWinApp::AddDocTemplate(CSingleDocTemplate* pTemplate)
+{
+    if (pTemplate)
+        m_templates.push_back(pTemplate);
+}
+
+void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo)
+{
+    // QApplication has taken its own options out already.
+    const QStringList arguments = QCoreApplication::arguments();
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QByteArray param = arguments[i].toLocal8Bit();
+        const bool flag = param.startsWith('-');
+        rCmdInfo.ParseParam(flag ? param.constData() + 1 : param.constData(), flag, i + 1 == arguments.size());
+    }
+}
+
+BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo)
+{
+    switch (rCmdInfo.m_nShellCommand) {
+    case CCommandLineInfo::FileNew:
+        OnFileNew();
+        return m_pMainWnd != nullptr;
+    case CCommandLineInfo::FileOpen:
+        return !m_templates.empty() && m_templates.front()->OpenDocumentFile(rCmdInfo.m_strFileName.c_str()) != nullptr;
+    default:
+        return TRUE;
+    }
+}
+
+CString CWinApp::GetAppTitle() const
+{
+    if (m_pszAppName)
+        return CString(m_pszAppName);
+    return CString(FindStringResource(AFX_IDS_APP_TITLE));
+}
+
+void CWinApp::OnFileNew()
+{
+    if (!m_templates.empty())
+        m_templates.front()->OpenDocumentFile(nullptr);
+}
+
+void CWinApp::OnFileOpen()
+{
+    if (m_templates.empty())
+        return;
+    QFileDialog dialog(PeerWidget(AfxGetMainWnd()), QStringLiteral("開く"));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setNameFilter(QStringLiteral("すべてのファイル (*)"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QByteArray path = dialog.selectedFiles().front().toLocal8Bit();
+    m_templates.front()->OpenDocumentFile(path.constData());
+}
+
+void CWinApp::OnAppExit()
+{
+    if (QWidget* main = PeerWidget(m_pMainWnd))
+        main->close();
+    else
+        QCoreApplication::exit(0);
+}
+
+CWinApp* AfxGetApp() { return theApp; }
+
+void AfxEnableControlContainer() {}
