@@ -150,12 +150,27 @@ namespace {
 QString ToQString(const CString& text) { return QString::fromUtf8(text.str().data(), qsizetype(text.str().size())); }
 
 // Draws one line with the top-left of its first cell at (x, y): the cell is ascent + descent tall.
-void DrawLine(QPainter& painter, const QFontMetrics& metrics, int x, int y, const QString& line, bool opaque,
-              const QColor& background)
+void DrawLine(QPainter& painter, const QFontMetrics& metrics, const CellMetrics& cell, int x, int y,
+              const QString& line, bool opaque, const QColor& background)
 {
     if (opaque && !line.isEmpty())
-        painter.fillRect(x, y, metrics.horizontalAdvance(line), metrics.ascent() + metrics.descent(), background);
-    painter.drawText(QPoint(x, y + metrics.ascent()), line);
+        painter.fillRect(x, y, metrics.horizontalAdvance(line), cell.ascent + cell.descent, background);
+    painter.drawText(QPoint(x, y + cell.ascent), line);
+}
+
+// DrawText takes "&" as a mnemonic prefix: "&&" shows one ampersand, a single one is dropped
+// (the underline it would put under the next character is not drawn).
+QString WithoutPrefixes(const QString& line)
+{
+    if (!line.contains(u'&'))
+        return line;
+    QString shown;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        if (line[i] == u'&' && ++i == line.size())
+            break;
+        shown += line[i];
+    }
+    return shown;
 }
 
 }  // namespace
@@ -169,7 +184,7 @@ BOOL CDC::TextOut(int x, int y, const CString& text)
     painter.setFont(m_impl->Font());
     painter.setPen(ToQColor(m_impl->textColour));
     const QFontMetrics metrics(painter.font(), surface);
-    DrawLine(painter, metrics, x, y, ToQString(text), m_impl->bkMode == OPAQUE, ToQColor(m_impl->bkColour));
+    DrawLine(painter, metrics, TextCellMetrics(painter.font()), x, y, ToQString(text), m_impl->bkMode == OPAQUE, ToQColor(m_impl->bkColour));
     painter.end();
     m_impl->Drawn();
     return TRUE;
@@ -185,7 +200,8 @@ int CDC::DrawText(const CString& text, CRect rect, UINT format)
     painter.setPen(ToQColor(m_impl->textColour));
     painter.setClipRect(QRect(rect.left, rect.top, rect.Width(), rect.Height()));
     const QFontMetrics metrics(painter.font(), surface);
-    const int lineHeight = metrics.ascent() + metrics.descent();
+    const CellMetrics cell = TextCellMetrics(painter.font());
+    const int lineHeight = cell.ascent + cell.descent;
     const bool opaque = m_impl->bkMode == OPAQUE;
     const QColor background = ToQColor(m_impl->bkColour);
 
@@ -198,7 +214,7 @@ int CDC::DrawText(const CString& text, CRect rect, UINT format)
         std::string_view piece = all.substr(start, end - start);
         if (!piece.empty() && piece.back() == '\r')
             piece.remove_suffix(1);
-        const QString line = QString::fromUtf8(piece.data(), qsizetype(piece.size()));
+        const QString line = WithoutPrefixes(QString::fromUtf8(piece.data(), qsizetype(piece.size())));
         int x = rect.left;
         if (format & DT_CENTER) {
             // Floor division keeps the overhang of a too-wide line the same on both sides.
@@ -206,7 +222,7 @@ int CDC::DrawText(const CString& text, CRect rect, UINT format)
             x += spare >= 0 ? spare / 2 : -((-spare + 1) / 2);
         }
         if (y < rect.bottom)
-            DrawLine(painter, metrics, x, y, line, opaque, background);
+            DrawLine(painter, metrics, cell, x, y, line, opaque, background);
         y += lineHeight;
         if (end >= all.size())
             break;

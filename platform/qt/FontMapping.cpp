@@ -1,9 +1,13 @@
 #include "platform/qt/FontMapping.h"
 
+#include <cstdint>
 #include <cstdlib>
 
+#include <QByteArray>
 #include <QFont>
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QRawFont>
 #include <QScreen>
 #include <QStringList>
 
@@ -53,4 +57,25 @@ QFont PointFont(int tenthsOfPoint, const QString& face)
     font.setWeight(QFont::Normal);
     font.setStyle(QFont::StyleNormal);
     return font;
+}
+
+CellMetrics TextCellMetrics(const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    CellMetrics cell{metrics.ascent(), metrics.descent()};
+    const QRawFont raw = QRawFont::fromFont(font);
+    if (!raw.isValid() || raw.unitsPerEm() <= 0)
+        return cell;
+    const QByteArray os2 = raw.fontTable("OS/2");
+    if (os2.size() < 72)
+        return cell;
+    auto signed16 = [&os2](int offset) {
+        return std::int16_t((std::uint8_t(os2[offset]) << 8) | std::uint8_t(os2[offset + 1]));
+    };
+    const int typoAscender = signed16(68);
+    const int typoDescender = signed16(70);
+    if (typoAscender <= 0 || typoDescender > 0)
+        return cell;
+    const qreal scale = raw.pixelSize() / raw.unitsPerEm();
+    return {qRound(typoAscender * scale), qRound(-typoDescender * scale)};
 }

@@ -13,3 +13,13 @@ void InstallFontSubstitutions();
 QFont PointFont(int tenthsOfPoint, const QString& face);
 
 int LogicalDpiY();  // of the primary screen; 96 without one
+
+// The character cell of a text line: the face's typographic ascent and descent, which for the
+// mapped faces add up to the em height as the screens' layout assumes (their Windows-style
+// metrics make the cell a tenth taller, and the result text's last line would fall out of its
+// box). Faces without those figures keep Qt's metrics.
+struct CellMetrics {
+    int ascent;
+    int descent;
+};
+CellMetrics TextCellMetrics(const QFont& font);

@@ -1,0 +1,86 @@
+// Paints each screen onto a window-sized image, on a fresh canvas per paint as a window event
+// gets one; the painters create their fonts, brushes and bitmaps on every call.
+#include <memory>
+
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QImage>
+
+#include "game/GameState.h"
+#include "platform/qt/QtCanvas.h"
+#include "render/Screens.h"
+
+namespace {
+
+QImage WindowSurface()
+{
+    QImage image(500, 400, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+GameState QuizState()
+{
+    GameState state;
+    state.phase = GamePhase::Quiz;
+    state.question.answer = 90;  // the longest name
+    state.question.choices = {89, 90, 91, 92};
+    state.remaining = 29;
+    return state;
+}
+
+GameState ResultState()
+{
+    GameState state;
+    state.phase = GamePhase::Result;
+    state.remaining = -1;
+    state.wrong = 1234;
+    state.rate = 0.3;
+    return state;
+}
+
+template <typename Paint>
+void Run(benchmark::State& s, Paint paint)
+{
+    QImage surface = WindowSurface();
+    for (auto _ : s) {
+        std::unique_ptr<CDC> dc(NewCanvasOnImage(surface));
+        paint(*dc);
+        benchmark::DoNotOptimize(surface.constBits());
+    }
+}
+
+void BM_TitleScreen(benchmark::State& s) { Run(s, [](CDC& dc) { PaintTitleScreen(dc); }); }
+void BM_QuizScreen(benchmark::State& s)
+{
+    const GameState state = QuizState();
+    Run(s, [&](CDC& dc) { PaintQuizScreen(dc, state); });
+}
+void BM_Verdict(benchmark::State& s) { Run(s, [](CDC& dc) { PaintVerdict(dc, false); }); }
+void BM_ResultScreen(benchmark::State& s)
+{
+    const GameState state = ResultState();
+    Run(s, [&](CDC& dc) { PaintResultScreen(dc, state); });
+}
+
+BENCHMARK(BM_TitleScreen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_QuizScreen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Verdict)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ResultScreen)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    for (const char* name : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI"})
+        qunsetenv(name);
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

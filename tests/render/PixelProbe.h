@@ -1,0 +1,71 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include <QImage>
+#include <QRect>
+
+#include "platform/DeviceContext.h"
+#include "platform/qt/QtCanvas.h"
+
+// What the tests read back from the images the canvas draws into.
+namespace probe {
+
+inline constexpr QRgb Untouched = qRgb(255, 0, 255);  // no screen draws magenta, nor blends it
+
+inline QImage Blank(int width = 500, int height = 400, QRgb fill = Untouched)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(fill);
+    return image;
+}
+
+// Draws on a fresh canvas over image, as one window event would.
+inline void Paint(QImage& image, const std::function<void(CDC&)>& draw)
+{
+    std::unique_ptr<CDC> dc(NewCanvasOnImage(image));
+    draw(*dc);
+}
+
+inline QRgb At(const QImage& image, int x, int y) { return image.pixel(x, y) | 0xFF000000u; }
+
+// Bounding box of the pixels for which match holds; null when there is none.
+inline QRect BoundsOf(const QImage& image, const std::function<bool(QRgb)>& match, QRect within = {})
+{
+    if (within.isNull())
+        within = image.rect();
+    int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+    for (int y = within.top(); y <= within.bottom(); ++y)
+        for (int x = within.left(); x <= within.right(); ++x)
+            if (match(At(image, x, y))) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    return left == INT_MAX ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+inline std::function<bool(QRgb)> Is(QRgb colour)
+{
+    return [colour](QRgb p) { return (p | 0xFF000000u) == (colour | 0xFF000000u); };
+}
+inline bool IsInk(QRgb p) { return qRed(p) < 100 && qGreen(p) < 100 && qBlue(p) < 100; }
+inline bool IsRed(QRgb p) { return qRed(p) > 200 && qGreen(p) < 60 && qBlue(p) < 60; }
+
+inline int Count(const QImage& image, const std::function<bool(QRgb)>& match, QRect within = {})
+{
+    if (within.isNull())
+        within = image.rect();
+    int n = 0;
+    for (int y = within.top(); y <= within.bottom(); ++y)
+        for (int x = within.left(); x <= within.right(); ++x)
+            n += match(At(image, x, y)) ? 1 : 0;
+    return n;
+}
+
+// Rectangles as the canvas takes them (right and bottom exclusive) to Qt's.
+inline QRect Q(const CRect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
+
+}  // namespace probe

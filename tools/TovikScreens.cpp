@@ -1,0 +1,95 @@
+// Renders every screen headless into PNG files: tovik-screens OUTDIR
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+
+#include "game/GameState.h"
+#include "platform/qt/FontMapping.h"
+#include "platform/qt/QtCanvas.h"
+#include "render/Screens.h"
+
+namespace {
+
+GameState Quiz(int answer, std::array<std::int8_t, 4> choices, int remaining)
+{
+    GameState state;
+    state.phase = GamePhase::Quiz;
+    state.question.answer = std::int8_t(answer);
+    state.question.choices = choices;
+    state.remaining = remaining;
+    return state;
+}
+
+GameState Result(int wrong, double rate)
+{
+    GameState state;
+    state.phase = GamePhase::Result;
+    state.remaining = -1;
+    state.wrong = wrong;
+    state.rate = rate;
+    return state;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTDIR\n", argv[0]);
+        return 2;
+    }
+    // Always offscreen and unscaled, so that the pictures match what the tests measure.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    for (const char* name : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI"})
+        qunsetenv(name);
+    QGuiApplication app(argc, argv);
+    InstallFontSubstitutions();
+
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    if (!out.mkpath(".")) {
+        std::fprintf(stderr, "%s: cannot create %s\n", argv[0], argv[1]);
+        return 1;
+    }
+
+    // 90 プロトアクチニウム (Pa) is the longest name; 0 水素 (H) the short one, with He shown twice.
+    const GameState longest = Quiz(90, {89, 90, 91, 92}, 29);
+    const GameState shortRepeat = Quiz(0, {1, 2, 0, 1}, 0);
+    // Rates as the score gives them: initial settings with a middle draw (r = 16384), and 1234
+    // wrong choices, whose negative base becomes 1.0 before scaling by 30 ÷ 100.
+    const GameState resultInitial = Result(0, 34.35);
+    const GameState resultWrong = Result(1234, 0.3);
+
+    using Painter = std::function<void(CDC&)>;
+    const struct {
+        const char* file;
+        Painter paint;
+    } screens[] = {
+        {"screen-title.png", [](CDC& dc) { PaintTitleScreen(dc); }},
+        {"screen-quiz-longest.png", [&](CDC& dc) { PaintQuizScreen(dc, longest); }},
+        {"screen-quiz-short.png", [&](CDC& dc) { PaintQuizScreen(dc, shortRepeat); }},
+        {"screen-verdict-correct.png", [&](CDC& dc) { PaintQuizScreen(dc, longest); PaintVerdict(dc, true); }},
+        {"screen-verdict-wrong.png", [&](CDC& dc) { PaintQuizScreen(dc, shortRepeat); PaintVerdict(dc, false); }},
+        {"screen-result-initial.png", [&](CDC& dc) { PaintResultScreen(dc, resultInitial); }},
+        {"screen-result-1234-wrong.png", [&](CDC& dc) { PaintResultScreen(dc, resultWrong); }},
+    };
+    int status = 0;
+    for (const auto& screen : screens) {
+        QImage image(500, 400, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            // Each screen on a fresh canvas, as every window event gets one.
+            std::unique_ptr<CDC> dc(NewCanvasOnImage(image));
+            screen.paint(*dc);
+        }
+        const QString path = out.filePath(QString::fromLatin1(screen.file));
+        if (!image.save(path, "PNG")) {
+            std::fprintf(stderr, "%s: cannot write %s\n", argv[0], qPrintable(path));
+            status = 1;
+        }
+    }
+    return status;
+}
