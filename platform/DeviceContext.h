@@ -50,11 +50,9 @@ public:
     BOOL BitBlt(int x, int y, int width, int height, CDC* source, int sourceX, int sourceY, DWORD rop);
     BOOL DeleteDC();  // detaches; FALSE when attached to nothing
 
-    // The backend's state; AttachImpl replaces whatever the context was attached to.
     struct Impl;
-    Impl* GetImpl() const { return m_impl.get(); }
-    void AttachImpl(std::unique_ptr<Impl> impl);
 
 private:
+    friend struct CanvasBackend;  // attaches contexts to surfaces (platform/qt)
     std::unique_ptr<Impl> m_impl;
 };

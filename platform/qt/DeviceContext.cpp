@@ -71,7 +71,9 @@ CDC::CDC() = default;
 
 CDC::~CDC() = default;
 
-void CDC::AttachImpl(std::unique_ptr<Impl> impl) { m_impl = std::move(impl); }
+struct CanvasBackend {
+    static void Attach(CDC& dc, std::unique_ptr<CDC::Impl> impl) { dc.m_impl = std::move(impl); }
+};
 
 CBrush* CDC::SelectObject(CBrush* brush)
 {
@@ -217,7 +219,8 @@ int CDC::DrawText(const CString& text, CRect rect, UINT format)
         const QString line = WithoutPrefixes(QString::fromUtf8(piece.data(), qsizetype(piece.size())));
         int x = rect.left;
         if (format & DT_CENTER) {
-            // Floor division keeps the overhang of a too-wide line the same on both sides.
+            // Rounded down for narrow and too-wide lines alike, so the odd pixel always falls
+            // on the same side.
             const int spare = rect.Width() - metrics.horizontalAdvance(line);
             x += spare >= 0 ? spare / 2 : -((-spare + 1) / 2);
         }
@@ -277,7 +280,7 @@ void AttachCanvas(CDC& dc, QImage& target, std::function<void()> onDraw)
     auto impl = std::make_unique<CDC::Impl>();
     impl->target = &target;
     impl->onDraw = std::move(onDraw);
-    dc.AttachImpl(std::move(impl));
+    CanvasBackend::Attach(dc, std::move(impl));
 }
 
 CDC* NewCanvasOnImage(QImage& target, std::function<void()> onDraw)
