@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -13,8 +12,6 @@
 #include "platform/qt/QtCanvas.h"
 
 QColor ToQColor(COLORREF colour) { return QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour)); }
-
-COLORREF ToColorRef(QRgb rgb) { return RGB(qRed(rgb), qGreen(rgb), qBlue(rgb)); }
 
 struct CDC::Impl {
     QImage* target = nullptr;  // window surface or test image; null for a memory context

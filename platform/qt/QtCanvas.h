@@ -23,7 +23,6 @@ struct BitmapHandle : GdiHandle {
 };
 
 QColor ToQColor(COLORREF colour);
-COLORREF ToColorRef(QRgb rgb);
 
 // A heap canvas with the fresh-canvas defaults (white brush, black one-pixel pen, OPAQUE, black
 // text on a white background, the system font, top-left alignment) that draws straight into
