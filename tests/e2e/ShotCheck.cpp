@@ -1,4 +1,4 @@
-// Reads X window dumps (xwd files of the root window) and checks the game's screens in them.
+// Reads X window dumps (xwd files of the main window) and checks the game's screens in them.
 //
 //   tovik-e2e-shot find-view SHOT cx cy cw ch          prints "vx vy vw vh", the view on the screen
 //   tovik-e2e-shot title SHOT vx vy vw vh LOGO.bmp     the title screen with the logo at its place
@@ -7,7 +7,7 @@
 //   tovik-e2e-shot result SHOT vx vy vw vh TILE.bmp    star field and the result box with its text
 //   tovik-e2e-shot same SHOT1 SHOT2 x y w h            whether two shots agree in a screen rectangle
 //
-// cx..ch is the main window's client area and vx..vh the view, in screen pixels. Exit status 0
+// cx..ch is the main window's client area and vx..vh the view, in pixels of the shot. Exit status 0
 // when the check holds, 1 when it fails (each fault on a line of its own), 2 on bad input.
 
 #include "game/ScreenLayout.h"
@@ -209,10 +209,10 @@ void CheckStarField(const Shot& shot, const View& v, const QImage& tile, const s
 
 int FindView(const Shot& shot, int cx, int cy, int cw, int ch)
 {
-    // The title screen is white from the view's top down to the logo at y = 60; the menu bar
-    // above it is not white across the whole width.
+    // The title screen is white from the view's top down to the logo at y = 60 (but for the
+    // fill's outline at x = 499); the menu bar above it is not white across the whole width.
     auto whiteRow = [&](int y) {
-        for (int x = cx; x < cx + cw; ++x)
+        for (int x = cx; x < cx + std::min(cw, 499); ++x)
             if (!shot.Inside(x, y) || shot.At(x, y) != kWhite)
                 return false;
         return true;
@@ -242,6 +242,10 @@ int CheckTitle(const Shot& shot, const View& v, const QImage& logo)
             if (logoRect.Contains(x, y)) {
                 if (c != BmpAt(logo, x - logoRect.left, y - logoRect.top))
                     faults.Add("logo differs from the bitmap", x, y, c);
+            } else if (x == 499) {
+                // the white fill's outline, on the view when no border narrows it
+                if (c != kBlack)
+                    faults.Add("title fill's outline not black", x, y, c);
             } else if (c != kWhite) {
                 faults.Add("title background not white", x, y, c);
             }

@@ -58,8 +58,11 @@ fi
 xdotool mousemove 1010 750
 
 shot_n=0
-shot() { # shot NAME: a screenshot of the whole screen into $work/NAME.xwd
-  xwd -root -silent -out "$work/$1.xwd"
+# shot NAME: a screenshot of the main window into $work/NAME.xwd. (On Xvfb a dump of the root
+# window shows the program's later windows black where they overlap the first one, so the main
+# window is taken on its own; its client area begins at (0, 0) of the shot.)
+shot() {
+  xwd -id "$main_win" -silent -out "$work/$1.xwd"
 }
 
 win_visible() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
@@ -81,7 +84,8 @@ geometry() {
 
 # --- start the program
 log "starting $tovik"
-env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_FONT_DPI QT_QPA_PLATFORM=xcb \
+mkdir -m 700 "$work/runtime"
+env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_FONT_DPI QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" \
   "$tovik" >"$work/app.log" 2>&1 &
 app_pid=$!
 
@@ -103,8 +107,8 @@ log "outer frame $outer: ${gw}x${gh} at ($gx, $gy)"
 [ "$gw" = 500 ] && [ "$gh" = 350 ] || fail "outer size is ${gw}x${gh}, not 500x350"
 [ "$gx" = 50 ] && [ "$gy" = 50 ] || fail "outer position is ($gx, $gy), not (50, 50)"
 geometry "$main_win"
-cx=$gx cy=$gy cw=$gw ch=$gh
-log "client area ${cw}x${ch} at ($cx, $cy)"
+cw=$gw ch=$gh
+log "client area ${cw}x${ch} at ($gx, $gy)"
 if [ -z "$wm_pid" ]; then
   [ "$cw" = 500 ] && [ "$ch" = 350 ] || fail "without a window manager the window is ${cw}x${ch}, not 500x350"
 fi
@@ -112,7 +116,7 @@ fi
 # --- title screen; it also shows where the view begins under the menu bar
 view=''
 title_ready() {
-  shot title && view=$("$check" find-view "$work/title.xwd" $cx $cy $cw $ch) &&
+  shot title && view=$("$check" find-view "$work/title.xwd" 0 0 $cw $ch) &&
     "$check" title "$work/title.xwd" $view "$logo" >"$work/title.txt"
 }
 if ! wait_for 10000 title_ready; then
@@ -120,8 +124,8 @@ if ! wait_for 10000 title_ready; then
   fail "the title screen is not shown: ${view:-no white view area found}"
 fi
 read -r vx vy vw vh <<<"$view"
-log "view ${vw}x${vh} at ($vx, $vy): menu bar $((vy - cy)) pixels high; title screen checked"
-[ $((vy - cy)) -ge 10 ] && [ $((vy - cy)) -le 60 ] || fail "menu bar height $((vy - cy)) is implausible"
+log "view ${vw}x${vh} at ($vx, $vy) of the client area: menu bar $vy pixels high; title screen checked"
+[ "$vy" -ge 10 ] && [ "$vy" -le 60 ] || fail "menu bar height $vy is implausible"
 
 # --- the settings dialog
 dialog='^開始前設定$'
