@@ -49,6 +49,8 @@ void CDataExchange::PrepareEditCtrl(int nIDC)
 void CDataExchange::Fail()
 {
     if (TemplateDialog* dialog = DialogOf(this)) {
+        // The message box has just closed: not every window system hands the activation back.
+        dialog->activateWindow();
         if (QWidget* control = dialog->itemById(m_idLastControl)) {
             control->setFocus(Qt::OtherFocusReason);
             if (auto* edit = qobject_cast<QLineEdit*>(control); edit && m_bEditLastControl)

@@ -3,7 +3,6 @@
 #include <QButtonGroup>
 #include <QFontMetrics>
 #include <QGuiApplication>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +13,7 @@
 #include <QRadioButton>
 #include <QTextLayout>
 
+#include "platform/WinApp.h"
 #include "platform/qt/FontMapping.h"
 #include "platform/qt/Resources.h"
 #include "res/ResourceIds.h"
@@ -146,9 +146,10 @@ std::vector<StaticTextControl::Line> StaticTextControl::layoutLines() const
     return lines;
 }
 
-void StaticTextControl::paintEvent(QPaintEvent*)
+void StaticTextControl::paintText(QPainter& painter) const
 {
-    QPainter painter(this);
+    painter.save();
+    painter.translate(pos());
     painter.setFont(font());
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     const int ascent = TextCellMetrics(font()).ascent;
@@ -167,6 +168,31 @@ void StaticTextControl::paintEvent(QPaintEvent*)
         layout.endLayout();
         layout.draw(&painter, QPointF(line.rect.left(), line.rect.top() + ascent - textLine.ascent()));
     }
+    painter.restore();
+}
+
+GroupBoxControl::GroupBoxControl(const QString& text, QWidget* parent) : QWidget(parent), m_text(text)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void GroupBoxControl::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const int textHeight = CellHeight(font());
+    const QRect frame(0, textHeight / 2, width() - 1, height() - textHeight / 2 - 1);
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawRect(frame.translated(1, 1).adjusted(0, 0, -1, -1));
+    painter.setPen(palette().color(QPalette::Dark));
+    painter.drawRect(frame.adjusted(0, 0, -1, -1));
+    if (m_text.isEmpty())
+        return;
+    const int indent = BaseUnitsOf(font()).cx;
+    const QRect textRect(indent, 0, width() - 2 * indent, textHeight);
+    const QRect used = painter.boundingRect(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic, m_text);
+    painter.fillRect(used.adjusted(-2, 0, 2, 0) & textRect.adjusted(-2, 0, 2, 0), palette().color(QPalette::Window));
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    painter.drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic, m_text);
 }
 
 TemplateDialog::TemplateDialog(const DialogTemplate& dialogTemplate, QWidget* owner)
@@ -213,9 +239,8 @@ TemplateDialog::TemplateDialog(const DialogTemplate& dialogTemplate, QWidget* ow
             break;
         case DialogControlClass::Button:
             if (IsButtonType(item, ds::BS_GROUPBOX)) {
-                auto* box = new QGroupBox(text, this);
                 // A frame drawn behind the controls it surrounds, which stay its siblings.
-                box->setAttribute(Qt::WA_TransparentForMouseEvents);
+                auto* box = new GroupBoxControl(text, this);
                 groupBoxes.push_back(box);
                 widget = box;
             } else if (IsButtonType(item, ds::BS_AUTORADIOBUTTON)) {
@@ -282,9 +307,20 @@ int TemplateDialog::defaultCommandId() const
 QWidget* TemplateDialog::firstTabStop() const
 {
     for (QWidget* widget : m_items)
-        if (widget->focusPolicy() == Qt::StrongFocus && widget->isVisible() && widget->isEnabled())
+        if (widget->focusPolicy() == Qt::StrongFocus && !widget->isHidden() && widget->isEnabled())
             return widget;
     return nullptr;
+}
+
+// Static texts are drawn on the dialog's surface: a word wider than its control still shows
+// whole, as the substitute face is a little wider than the one the layout was made for.
+void TemplateDialog::paintEvent(QPaintEvent* event)
+{
+    QDialog::paintEvent(event);
+    QPainter painter(this);
+    for (QWidget* widget : m_items)
+        if (auto* text = qobject_cast<StaticTextControl*>(widget); text && text->isVisible())
+            text->paintText(painter);
 }
 
 void TemplateDialog::reject() { command(IDCANCEL); }
@@ -323,7 +359,10 @@ void CheckRadioInGroup(const std::vector<QAbstractButton*>& group, int index)
 
 void ShowDataExchangeMessage(QWidget* dialog, const QString& text)
 {
-    QMessageBox box(QMessageBox::Warning, QGuiApplication::applicationDisplayName(), text, QMessageBox::Ok, dialog);
+    // Captioned with the application's title, as the framework's own messages are.
+    const CWinApp* app = AfxGetApp();
+    const QString title = app ? QString::fromStdString(app->GetAppTitle().str()) : QGuiApplication::applicationDisplayName();
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, dialog);
     box.setObjectName(QStringLiteral("dataExchangeMessage"));
     box.exec();
 }

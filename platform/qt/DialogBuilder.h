@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QDialog>
 #include <QFont>
+#include <QPainter>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -29,7 +30,8 @@ QRect DialogUnitsToPixels(int x, int y, int cx, int cy, DialogBaseUnits units);
 QFont DialogFontOf(const DialogTemplate& dialogTemplate);
 
 // A Static control's text: line feeds break lines, "&&" shows one "&", a single "&" underlines
-// the next character; centred controls centre each line and wrap words at the right edge.
+// the next character; each line is centred (SS_CENTER) or left-aligned (SS_LEFT), and words
+// that would pass the right edge wrap to a new line. The dialog draws it (paintText).
 class StaticTextControl : public QWidget {
     Q_OBJECT
 public:
@@ -44,13 +46,25 @@ public:
         QRect rect;       // where the line is drawn
     };
     std::vector<Line> layoutLines() const;  // at the control's current size and font
+    void paintText(QPainter& painter) const;  // painter on the parent, unclipped
+
+private:
+    QString m_text;
+    bool m_centred;
+};
+
+// BS_GROUPBOX: an etched frame with its caption in the top line; it takes no input.
+class GroupBoxControl : public QWidget {
+    Q_OBJECT
+public:
+    GroupBoxControl(const QString& text, QWidget* parent);
+    QString text() const { return m_text; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QString m_text;
-    bool m_centred;
 };
 
 // The dialog window with its controls in template order. Buttons, Enter, Esc and the close box
@@ -77,6 +91,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void command(int id);

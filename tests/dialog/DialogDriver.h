@@ -1,0 +1,131 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include "platform/Dialog.h"
+#include "platform/qt/DialogBuilder.h"
+
+// Runs a dialog's real modal loop and acts in it as a user would.
+
+inline bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 3000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > timeoutMs)
+            return false;
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+        QTest::qWait(2);
+    }
+    return true;
+}
+
+struct ShownMessage {
+    QString text;
+    QString title;
+    QMessageBox::Icon icon;
+    QWidget* parent;
+};
+
+// Every message box that opens while it lives is recorded and dismissed with its OK button.
+class MessageBoxWatcher {
+public:
+    MessageBoxWatcher()
+    {
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
+        timer_.start();
+    }
+    std::vector<ShownMessage> shown;
+
+private:
+    void Poll()
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(widget);
+            if (!box || !box->isVisible() || box->property("recorded").toBool())
+                continue;
+            box->setProperty("recorded", true);
+            shown.push_back({box->text(), box->windowTitle(), box->icon(), box->parentWidget()});
+            QAbstractButton* ok = box->button(QMessageBox::Ok);
+            if (ok)
+                QTest::mouseClick(ok, Qt::LeftButton);
+            else
+                box->reject();
+        }
+    }
+    QTimer timer_;
+};
+
+// Runs `action`, which opens a modal dialog, and `steps` once that dialog is shown and holds the
+// focus. Steps that leave the dialog open fail the test, and the dialog is cancelled.
+inline void WhileModal(const std::function<void()>& action, const std::function<void(TemplateDialog&)>& steps)
+{
+    bool ran = false;
+    QTimer starter;
+    starter.setInterval(5);
+    QObject::connect(&starter, &QTimer::timeout, [&] {
+        auto* shown = qobject_cast<TemplateDialog*>(QApplication::activeModalWidget());
+        if (ran || !shown || !shown->isVisible() || !shown->isActiveWindow() || !QApplication::focusWidget())
+            return;
+        ran = true;
+        starter.stop();
+        steps(*shown);
+        QApplication::processEvents();
+        if (shown->isVisible()) {
+            ADD_FAILURE() << "the dialog is still open after the test's steps";
+            shown->done(IDCANCEL);
+        }
+    });
+    starter.start();
+    action();
+    EXPECT_TRUE(ran) << "the dialog never came up with the focus";
+}
+
+inline int RunModal(CDialog& dialog, const std::function<void(TemplateDialog&)>& steps)
+{
+    int result = 0;
+    WhileModal([&] { result = dialog.DoModal(); }, steps);
+    return result;
+}
+
+inline QLineEdit* Edit(TemplateDialog& dialog, int id) { return qobject_cast<QLineEdit*>(dialog.itemById(id)); }
+inline QAbstractButton* Button(TemplateDialog& dialog, int id) { return qobject_cast<QAbstractButton*>(dialog.itemById(id)); }
+
+// Replaces a box's text the way a user does: click into it, select all, type.
+inline void TypeInto(TemplateDialog& dialog, int id, const QString& text)
+{
+    QLineEdit* edit = Edit(dialog, id);
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    bool latin1 = true;
+    for (QChar c : text)
+        latin1 = latin1 && c.unicode() < 0x80;
+    if (latin1) {
+        QTest::keyClicks(edit, text);
+    } else {
+        // Japanese text arrives from the input method as a committed string.
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QApplication::sendEvent(edit, &commit);
+    }
+}
+
+inline void PressKey(TemplateDialog& dialog, Qt::Key key)
+{
+    QTest::keyClick(dialog.windowHandle(), key);
+    QApplication::processEvents();
+}
