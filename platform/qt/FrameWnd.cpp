@@ -1,6 +1,7 @@
 #include "platform/FrameWnd.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QIcon>
@@ -152,6 +153,15 @@ bool FrameWidget::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Show:
         ApplyGeometry();
         break;
+    case QEvent::WindowUnblocked:
+        // A modal window over this one has closed: its owner becomes the active window again, as
+        // the original platform does, also with no window manager to hand the focus back.
+        QTimer::singleShot(0, this, [this] {
+            QWidget* active = QApplication::activeWindow();
+            if (isVisible() && !isMinimized() && !QApplication::activeModalWidget() && (!active || !active->isVisible()))
+                activateWindow();
+        });
+        break;
     default:
         break;
     }
@@ -216,6 +226,8 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, CDocument* document, const CRuntimeC
     m_dwStyle = cs.style;
     m_strTitle = cs.lpszName;
 
+    // The program ends when its main frame closes (OnClose), not when Qt sees no window left.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
     auto* widget = new FrameWidget(this, cs);
     widget->setWindowTitle(QString::fromStdString(m_strTitle.str()));
     widget->BuildMenu(nIDResource);

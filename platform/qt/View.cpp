@@ -109,7 +109,8 @@ void ViewWidget::mousePressEvent(QMouseEvent* event)
 
 void ViewWidget::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    // The second press of a double-click is a double-click, which the view does not handle.
+    // The second press of a double-click comes as this event alone, and the view's window does not
+    // handle double-clicks; QWidget's default would hand it on as a press.
     event->accept();
 }
 

@@ -1,0 +1,136 @@
+#include <cstdio>
+#include <unistd.h>
+
+#include <QTemporaryDir>
+
+#include "ShellFixture.h"
+#include "app/MainFrame.h"
+#include "app/TovikDoc.h"
+#include "app/TovikView.h"
+#include "platform/DocTemplate.h"
+#include "platform/Document.h"
+#include "res/ResourceIds.h"
+
+namespace {
+QString WriteFile(const QTemporaryDir& dir, const char* name)
+{
+    const QString path = dir.filePath(name);
+    FILE* f = std::fopen(path.toLocal8Bit().constData(), "w");
+    std::fputs("whatever is in it stays unread\n", f);
+    std::fclose(f);
+    return path;
+}
+}  // namespace
+
+TEST_F(ShellTest, NewAndOpenRetitleTheFrameAndLeaveTheQuizOnItsQuestion)
+{
+    QTemporaryDir dir;
+    const QString file = WriteFile(dir, "drill.tvk");
+    StartQuiz();
+    const GameState before = State();
+    CDocument* document = frame->GetActiveDocument();
+
+    QTest::keyClick(view, Qt::Key_N, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(window->windowTitle(), QString("Tovik - 無題"));
+    EXPECT_EQ(frame->GetActiveDocument(), document);  // the one document, re-initialised
+
+    {
+        ModalCloser closer;
+        closer.fileToOpen = file;
+        QTest::keyClick(view, Qt::Key_O, Qt::ControlModifier);
+        EXPECT_EQ(closer.dialogs, 1);
+        EXPECT_TRUE(closer.messages.empty());
+    }
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    EXPECT_EQ(window->windowTitle(), QString("Tovik - drill.tvk"));
+    EXPECT_EQ(document->GetPathName(), CString(file.toStdString()));
+    EXPECT_FALSE(document->IsModified());
+
+    // A file that can't be opened: a message, and nothing changes.
+    {
+        ModalCloser closer;
+        EXPECT_EQ(document->GetDocTemplate()->OpenDocumentFile(dir.filePath("missing").toLocal8Bit().constData()), nullptr);
+        EXPECT_EQ(document->GetDocTemplate()->OpenDocumentFile(dir.path().toLocal8Bit().constData()), nullptr);
+        ASSERT_EQ(closer.messages.size(), 2u);
+        EXPECT_TRUE(closer.messages[0].contains("missing"));
+    }
+    EXPECT_EQ(window->windowTitle(), QString("Tovik - drill.tvk"));
+    EXPECT_EQ(document->GetPathName(), CString(file.toStdString()));
+
+    EXPECT_EQ(State().phase, GamePhase::Quiz);
+    EXPECT_EQ(State().question.answer, before.question.answer);
+    EXPECT_EQ(State().question.choices, before.question.choices);
+    EXPECT_EQ(State().remaining, before.remaining);
+    EXPECT_EQ(Presented(), QuizScreen(State()));
+    EXPECT_TRUE(QFile::exists(file));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size(), 1);
+}
+
+// Exit, the close box and the window menu's Close end the program's loop at once with status 0.
+TEST_F(ShellTest, ExitAndCloseEndTheProgramWithStatusZero)
+{
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"Game > Exit", [&] { ActionFor(ID_APP_EXIT, true)->trigger(); }},
+        {"close box", [&] { window->close(); }},
+    };
+    for (const auto& [name, way] : ways) {
+        SCOPED_TRACE(name);
+        if (!window) {
+            TheGameState() = GameState{};
+            ASSERT_TRUE(theApp.InitInstance());
+            window = dynamic_cast<QMainWindow*>(PeerWidget(AfxGetMainWnd()));
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        }
+        ModalCloser closer;
+        QTimer::singleShot(0, way);
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+        watchdog.start(3000);
+        EXPECT_EQ(QApplication::exec(), 0);
+        EXPECT_EQ(closer.dialogs, 0);
+        EXPECT_FALSE(window->isVisible());
+        theApp.ExitInstance();
+        window = nullptr;
+    }
+}
+
+// A file named on the command line that can't be opened: the layer's message, no window, and
+// InitInstance's caller gets the failure.
+TEST(CommandLine, AFileThatCantBeOpenedEndsBeforeAnyWindow)
+{
+    InstallFontSubstitutions();
+    theApp.AddDocTemplate(new CSingleDocTemplate(IDR_APP_FRAME, &CTovikDoc::runtimeClass, &CMainFrame::runtimeClass,
+                                                 &CTovikView::runtimeClass));
+    CCommandLineInfo info;
+    info.ParseParam("/nonexistent/drill.tvk", FALSE, TRUE);
+    EXPECT_EQ(info.m_nShellCommand, CCommandLineInfo::FileOpen);
+    ModalCloser closer;
+    EXPECT_FALSE(theApp.ProcessShellCommand(info));
+    ASSERT_EQ(closer.messages.size(), 1u);
+    EXPECT_TRUE(closer.messages[0].contains("/nonexistent/drill.tvk"));
+    EXPECT_EQ(AfxGetMainWnd(), nullptr);
+    EXPECT_EQ(theApp.m_pMainWnd, nullptr);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(w->isVisible() && qobject_cast<QMainWindow*>(w));
+    theApp.ExitInstance();
+}
+
+TEST(CommandLine, OneFileNameOpensIt)
+{
+    InstallFontSubstitutions();
+    QTemporaryDir dir;
+    const QString file = WriteFile(dir, "start.tvk");
+    theApp.AddDocTemplate(new CSingleDocTemplate(IDR_APP_FRAME, &CTovikDoc::runtimeClass, &CMainFrame::runtimeClass,
+                                                 &CTovikView::runtimeClass));
+    CCommandLineInfo info;
+    info.ParseParam("platform", TRUE, FALSE);  // a flag is nobody's
+    info.ParseParam(file.toLocal8Bit().constData(), FALSE, FALSE);
+    info.ParseParam("second", FALSE, TRUE);    // only the first file counts
+    EXPECT_EQ(info.m_strFileName, CString(file.toStdString()));
+    EXPECT_TRUE(theApp.ProcessShellCommand(info));
+    ASSERT_NE(AfxGetMainWnd(), nullptr);
+    EXPECT_EQ(AfxGetMainWnd()->GetWindowText(), CString("Tovik - start.tvk"));
+    theApp.ExitInstance();
+}
