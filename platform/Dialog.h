@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/DataExchange.h"
+#include "platform/RuntimeClass.h"
 #include "platform/Wnd.h"
 #include "res/ResourceIds.h"
 
@@ -12,6 +13,8 @@ public:
 
     const AFX_MSGMAP* GetMessageMap() const override;
     static const AFX_MSGMAP messageMap;
+    const CRuntimeClass* GetRuntimeClass() const override;
+    static const CRuntimeClass runtimeClass;
 
     // Runs the dialog over its owner (the parent, else the main window) with the owner blocked;
     // IDOK, IDCANCEL, or −1 when the dialog can't be created.

@@ -39,7 +39,7 @@ constexpr std::array startSettingsItems{
 constexpr const char* CREDITS =
     "Vorrin ver.2.0\n"
     "\n"
-    "空想ソフト 学習ソフトシリーズ 第2弾\n"
+    "トーヴィク開発室 学習ソフトシリーズ 第2弾\n"
     "--------------開発スタッフ--------------\n"
     "企画 \n"
     "架空 太郎\n"
@@ -47,13 +47,13 @@ constexpr const char* CREDITS =
     "仮名 花子\n"
     "--------------------------------------\n"
     "\n"
-    "http://www.example.org/kuusou-soft/";
+    "http://www.example.org/tovik/";
 
 constexpr std::array aboutBoxItems{
     DialogItemTemplate{IDOK, C::Button, CV | WS_TABSTOP | BS_DEFPUSHBUTTON, 207, 7, 29, 14, "OK"},
     DialogItemTemplate{IDC_STATIC, C::Static, CV | WS_GROUP | SS_CENTER, 47, 7, 138, 92, CREDITS},
     DialogItemTemplate{IDC_STATIC, C::Static, CV | WS_GROUP | SS_LEFT, 13, 101, 212, 11,
-                       "Copyright (C) 空想ソフト  All rights reserved."},
+                       "Copyright © 2026 トーヴィク開発室　無断転載を禁じます"},
     DialogItemTemplate{IDC_STATIC, C::Static, CV | SS_ICON, 19, 18, 20, 21, "#128", IDR_APP_FRAME},
 };
 

@@ -33,6 +33,10 @@ CDialog::~CDialog() = default;
 
 const AFX_MSGMAP* CDialog::GetMessageMap() const { return &messageMap; }
 
+const CRuntimeClass CDialog::runtimeClass = AbstractRuntimeClass<CDialog>("CDialog", &CWnd::runtimeClass);
+
+const CRuntimeClass* CDialog::GetRuntimeClass() const { return &runtimeClass; }
+
 int CDialog::DoModal()
 {
     const DialogTemplate* dialogTemplate = FindDialogTemplate(m_nIDHelp);

@@ -364,5 +364,7 @@ void ShowDataExchangeMessage(QWidget* dialog, const QString& text)
     const QString title = app ? QString::fromStdString(app->GetAppTitle().str()) : QGuiApplication::applicationDisplayName();
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, dialog);
     box.setObjectName(QStringLiteral("dataExchangeMessage"));
+    if (dialog)
+        box.setFont(dialog->font());
     box.exec();
 }

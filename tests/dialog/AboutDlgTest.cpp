@@ -113,10 +113,12 @@ protected:
 
 }  // namespace
 
-TEST(CAboutDlg, UsesTemplate100)
+TEST(CAboutDlg, UsesTemplate100AndReportsTheBaseRuntimeClass)
 {
     CAboutDlg dlg;
     EXPECT_EQ(dlg.GetTemplateId(), IDD_ABOUT_BOX);
+    EXPECT_EQ(dlg.GetRuntimeClass(), &CDialog::runtimeClass);
+    EXPECT_EQ(CDialog::runtimeClass.m_pBaseClass, &CWnd::runtimeClass);
 }
 
 // Enter, Esc, OK and the close box from the Help menu, in every phase a player can open it in.

@@ -55,6 +55,7 @@ TEST(StartSettingsDlg, ConstructsWithTheInitialValues)
     CStartSettingsDlg dlg;
     EXPECT_EQ(Members(dlg), (Values{0, 0, 0, -1}));
     EXPECT_EQ(dlg.GetTemplateId(), IDD_START_SETTINGS);
+    EXPECT_EQ(dlg.GetRuntimeClass(), &CDialog::runtimeClass);
 }
 
 TEST(StartSettingsDlg, FirstGameDefaultsAreShownAndComeBack)
