@@ -39,6 +39,10 @@ wait_for() {
   done
 }
 
+for tool in Xvfb xdotool xwd xwininfo; do
+  command -v $tool >/dev/null || fail "$tool is missing (Debian packages xvfb xdotool x11-apps x11-utils)"
+done
+
 # --- the X server: Xvfb picks a free display itself and writes its number once it is ready
 Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
@@ -140,7 +144,10 @@ before=$(visible_windows)
 xdotool key Return
 new_window() { comm -13 <(echo "$before") <(visible_windows) | grep -q .; }
 wait_for 10000 new_window || fail "a count of 5 brought no message window"
-message=$(comm -13 <(echo "$before") <(visible_windows) | head -n1)
+# Under a window manager its frame is new too: the message is the new window with a name.
+for message in $(comm -13 <(echo "$before") <(visible_windows)); do
+  [ -n "$(xdotool getwindowname "$message" 2>/dev/null)" ] && break
+done
 log "message window $message: \"$(xdotool getwindowname "$message")\""
 win_visible "$dialog" || fail "the settings dialog closed although the count 5 was rejected"
 xdotool key Return
@@ -167,7 +174,12 @@ current=q0
 shots=0
 verdict_on() { # verdict_on NAME: a shot showing a red mark; sets mark
   shots=$((shots + 1))
-  shot "$1" && mark=$("$check" verdict "$work/$1.xwd" $view) && [ "${mark%% *}" != none ]
+  shot "$1" && mark=$("$check" verdict "$work/$1.xwd" $view) && [ "${mark%% *}" != none ] || return 1
+  # The first shot may have caught the mark half put on the screen; a second one has all of it.
+  local again
+  shot "$1-2" && again=$("$check" verdict "$work/$1-2.xwd" $view) && [ "${again%% *}" != none ] &&
+    mark=$again && mv "$work/$1-2.xwd" "$work/$1.xwd"
+  return 0
 }
 verdict_off() {
   shot "$1" && [ "$("$check" verdict "$work/$1.xwd" $view)" = none ]
