@@ -87,6 +87,10 @@ TEST_F(ShellTest, KeysThatReachTheView)
     EXPECT_EQ(State().remaining, remaining - 1);
     QTest::keyClick(view, WrongArrow());
     EXPECT_EQ(State().wrong, 1);
+    // A held key: each auto-repeated key-down is judged on its own.
+    for (int i = 0; i < 2; ++i)
+        QTest::simulateEvent(view, true, WrongArrow(), Qt::NoModifier, QString(), true);
+    EXPECT_EQ(State().wrong, 3);
 
     // Modifier keys, Tab and letters each return from the result screen to the title.
     const std::pair<const char*, Qt::Key> keys[] = {
