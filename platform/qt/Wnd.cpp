@@ -8,6 +8,7 @@
 #include "platform/WinApp.h"
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/WndPeer.h"
+#include "res/ResourceIds.h"
 
 namespace {
 CWnd* mainWnd = nullptr;
@@ -202,5 +203,5 @@ int AfxMessageBox(const CString& text, UINT type)
     const QMessageBox::Icon icon = (type & MB_ICONEXCLAMATION) ? QMessageBox::Warning : QMessageBox::NoIcon;
     QMessageBox box(icon, caption, QString::fromStdString(text.str()), QMessageBox::Ok, PeerWidget(AfxGetMainWnd()));
     box.exec();
-    return 1;  // IDOK
+    return IDOK;
 }
