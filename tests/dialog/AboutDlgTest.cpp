@@ -147,9 +147,12 @@ TEST_F(AboutBoxInTheApp, EveryWayOfClosingLeavesTheGameAsItWas)
                            EXPECT_EQ(d.windowTitle(), "Tovikのﾊﾞｰｼﾞｮﾝ情報");
                            EXPECT_EQ(d.parentWidget(), window) << "owned by the main window";
                            EXPECT_EQ(QApplication::focusWidget(), Button(d, IDOK)) << "OK is the only tab stop";
-                           // The main window takes no key meanwhile.
+                           // The main window takes no key, click or accelerator meanwhile.
                            QTest::keyClick(window->windowHandle(), Qt::Key_Space);
                            QTest::keyClick(window->windowHandle(), Qt::Key_Up);
+                           QTest::keyClick(window->windowHandle(), Qt::Key_O, Qt::ControlModifier);
+                           QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+                                             view->mapTo(window, QPoint(245, 130)));  // the top choice box
                            close(d);
                        });
             EXPECT_TRUE(shown);

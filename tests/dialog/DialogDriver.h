@@ -77,9 +77,13 @@ inline void WhileModal(const std::function<void()>& action, const std::function<
     QTimer starter;
     starter.setInterval(5);
     QObject::connect(&starter, &QTimer::timeout, [&] {
-        auto* shown = qobject_cast<TemplateDialog*>(QApplication::activeModalWidget());
-        if (ran || !shown || !shown->isVisible() || !shown->isActiveWindow() || !QApplication::focusWidget())
+        TemplateDialog* shown = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<TemplateDialog*>(widget); dialog && dialog->isVisible())
+                shown = dialog;
+        if (ran || !shown || !shown->isActiveWindow() || !QApplication::focusWidget())
             return;
+        EXPECT_EQ(QApplication::activeModalWidget(), shown) << "the dialog is modal";
         ran = true;
         starter.stop();
         steps(*shown);
@@ -90,6 +94,17 @@ inline void WhileModal(const std::function<void()>& action, const std::function<
         }
     });
     starter.start();
+    // Whatever goes wrong, no modal loop outlives its deadline.
+    QTimer watchdog;
+    watchdog.setInterval(10000);
+    QObject::connect(&watchdog, &QTimer::timeout, [] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible()) {
+                ADD_FAILURE() << "a dialog was still open at the deadline: " << dialog->windowTitle().toStdString();
+                dialog->done(IDCANCEL);
+            }
+    });
+    watchdog.start();
     action();
     EXPECT_TRUE(ran) << "the dialog never came up with the focus";
 }

@@ -79,6 +79,25 @@ TEST(StartSettingsDlg, FirstGameDefaultsAreShownAndComeBack)
     EXPECT_TRUE(messages.shown.empty());
 }
 
+TEST(StartSettingsDlg, BindsItsEditMembersAnewOnEveryRun)
+{
+    CStartSettingsDlg dlg;
+    Hand(dlg, {1, 103, 30, 0});
+    for (const char* count : {"30", "44"}) {
+        SCOPED_TRACE(count);
+        const int result = RunModal(dlg, [&](TemplateDialog& d) {
+            EXPECT_EQ(dlg.m_editQuestionCount.GetWindowText(), CString(count));
+            EXPECT_EQ(dlg.m_editFromNumber.GetWindowText(), CString("1"));
+            dlg.m_editQuestionCount.SetWindowText("44");
+            EXPECT_EQ(Edit(d, IDC_QUESTION_COUNT)->text(), "44");
+            ClickStart(d);
+        });
+        EXPECT_EQ(result, IDOK);
+        EXPECT_EQ(dlg.m_nQuestionCount, 44);
+    }
+    EXPECT_EQ(dlg.m_editQuestionCount.GetWindowText(), CString()) << "unbound once the dialog is gone";
+}
+
 TEST(StartSettingsDlg, TabVisitsTheTabStopsInTemplateOrderAndRadiosTakeClicks)
 {
     CStartSettingsDlg dlg;
