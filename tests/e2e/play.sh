@@ -18,6 +18,7 @@ cleanup() {
   done
 }
 trap cleanup EXIT
+trap 'exit 1' INT TERM
 
 now_ms() { local t=${EPOCHREALTIME//[.,]/}; echo $((t / 1000)); }
 t0=$(now_ms)
@@ -61,7 +62,6 @@ fi
 # the pointer happens to be over it.
 xdotool mousemove 1010 750
 
-shot_n=0
 # shot NAME: a screenshot of the main window into $work/NAME.xwd. (On Xvfb a dump of the root
 # window shows the program's later windows black where they overlap the first one, so the main
 # window is taken on its own; its client area begins at (0, 0) of the shot.)
