@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Start-up time to the first complete frame on the screen, and peak memory, of the game against
 # the floor (a bare Qt Widgets window of the same size), both run the same way on one virtual X
-# server, alternately. Prints the medians.
+# server, alternately, and the floor with the game's menu bar as a third figure. Prints the medians.
 # Usage: tools/measure-startup.sh [BUILD_DIR] [RUNS]   (default build/ and 20)
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
@@ -28,6 +28,7 @@ for program in "$build/tools/tovik-floor" "$build/tovik"; do
 done
 for i in $(seq "$runs"); do
   "$watch" 50 50 500 350 "$build/tools/tovik-floor" >>"$work/floor"
+  "$watch" 50 50 500 350 "$build/tools/tovik-floor" --menu >>"$work/menu"
   "$watch" 50 50 500 350 "$build/tovik" >>"$work/tovik"
 done
 
@@ -37,7 +38,8 @@ median() { # median FILE KEY
 ft=$(median "$work/floor" startup_ms) tt=$(median "$work/tovik" startup_ms)
 fm=$(median "$work/floor" maxrss_kb) tm=$(median "$work/tovik" maxrss_kb)
 echo "medians of $runs runs each, on Xvfb $DISPLAY, time from process start to the first complete frame:"
-printf '%-12s %10s %14s\n' program "start ms" "peak RSS kB"
-printf '%-12s %10s %14s\n' tovik-floor "$ft" "$fm" tovik "$tt" "$tm"
+printf '%-18s %10s %14s\n' program "start ms" "peak RSS kB"
+printf '%-18s %10s %14s\n' tovik-floor "$ft" "$fm" "tovik-floor --menu" "$(median "$work/menu" startup_ms)" \
+  "$(median "$work/menu" maxrss_kb)" tovik "$tt" "$tm"
 awk -v ft="$ft" -v tt="$tt" -v fm="$fm" -v tm="$tm" \
   'BEGIN { printf "tovik against the floor: time %+.1f%%, memory %+.1f%%\n", (tt / ft - 1) * 100, (tm / fm - 1) * 100 }'
