@@ -16,5 +16,7 @@ tovik_install_missing() {
 
 # What building and running the game needs.
 TOVIK_BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev libgl-dev fonts-ipafont-mincho fonts-ipafont-gothic)
-# What the tests need on top: GoogleTest, Google Benchmark, a real X server with input and screenshots.
-TOVIK_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-apps x11-utils)
+# What the tests need on top: GoogleTest, Google Benchmark, a real X server with input and
+# screenshots, and the validators of the installed desktop entry and metadata.
+TOVIK_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-apps x11-utils
+  desktop-file-utils appstream)
