@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/QtWait.h"
+
 #include "app/TovikApp.h"
 #include "app/TovikGame.h"
 #include "platform/FrameWnd.h"
@@ -27,19 +29,6 @@
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/WndPeer.h"
 #include "render/Screens.h"
-
-inline bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 3000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
-        QTest::qWait(2);
-    }
-    return true;
-}
 
 // While it lives, closes every modal window that opens the way a user would dismiss it: the
 // settings dialog cancelled, message boxes confirmed (their texts kept), the file dialog given

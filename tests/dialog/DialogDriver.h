@@ -14,23 +14,12 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/QtWait.h"
+
 #include "platform/Dialog.h"
 #include "platform/qt/DialogBuilder.h"
 
 // Runs a dialog's real modal loop and acts in it as a user would.
-
-inline bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 3000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
-        QTest::qWait(2);
-    }
-    return true;
-}
 
 struct ShownMessage {
     QString text;

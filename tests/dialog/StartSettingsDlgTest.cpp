@@ -45,7 +45,7 @@ void ClickStart(TemplateDialog& d) { QTest::mouseClick(Button(d, IDOK), Qt::Left
 
 bool FocusIn(TemplateDialog& d, int id)
 {
-    return WaitUntil([&] { return QApplication::focusWidget() == d.itemById(id); });
+    return WaitFor([&] { return QApplication::focusWidget() == d.itemById(id); });
 }
 
 }  // namespace
@@ -385,7 +385,7 @@ TEST(CDialog, BlocksItsOwnerWhichStillPaints)
         QTest::mouseClick(owner.windowHandle(), Qt::LeftButton, {}, QPoint(100, 100));
         const int paints = owner.paints;
         owner.update();
-        EXPECT_TRUE(WaitUntil([&] { return owner.paints > paints; }));
+        EXPECT_TRUE(WaitFor([&] { return owner.paints > paints; }));
         EXPECT_EQ(owner.keys, 0);
         EXPECT_EQ(owner.clicks, 0);
         PressKey(d, Qt::Key_Escape);
