@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QGuiApplication>
 #include <QString>
 
 #include "platform/WinApp.h"
@@ -13,6 +14,7 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName(QString::fromUtf8(version.internalName));
     QCoreApplication::setApplicationVersion(QString::fromUtf8(version.productVersionText));
     QCoreApplication::setOrganizationName(QString::fromUtf8(version.companyName));
+    QGuiApplication::setDesktopFileName(QStringLiteral("tovik"));  // the installed tovik.desktop
     InstallFontSubstitutions();
 
     CWinApp* app = AfxGetApp();
