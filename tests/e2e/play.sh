@@ -93,7 +93,15 @@ env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_FONT_DPI QT_QPA_PLATFORM
   "$tovik" >"$work/app.log" 2>&1 &
 app_pid=$!
 
-wait_for 30000 win_visible '^Vorrin 2\.0$' || fail "no visible window named \"Vorrin 2.0\""
+app_alive() { kill -0 "$app_pid" 2>/dev/null; }
+shown_or_ended() { win_visible '^Vorrin 2\.0$' || ! app_alive; }
+wait_for 30000 shown_or_ended
+if ! app_alive; then
+  wait "$app_pid"
+  status=$? app_pid=''
+  fail "the program ended with status $status before its window showed"
+fi
+win_visible '^Vorrin 2\.0$' || fail "no visible window named \"Vorrin 2.0\" after 30 s"
 main_win=$(xdotool search --onlyvisible --name '^Vorrin 2\.0$' | head -n1)
 log "main window $main_win"
 
