@@ -7,6 +7,8 @@
 set -uo pipefail
 
 tovik=$1 check=$2 logo=$3 tile=$4
+# Window names are Japanese: without a UTF-8 locale Qt stores them in a form xdotool cannot match.
+export LC_ALL=C.UTF-8
 work=${TOVIK_E2E_DIR:-$PWD/e2e-play}
 rm -rf "$work" && mkdir -p "$work" || exit 2
 
