@@ -112,8 +112,7 @@ void HandleKeyDown(GameState& state, GameHost& host, Canvas& canvas, std::uint32
         HandleChoice(state, host, canvas, key, 0, 0);
         break;
     case GamePhase::Result:
-        state.phase = GamePhase::Title;
-        host.RepaintNow();
+        GoToTitle(state, host);
         break;
     default:
         break;
@@ -130,8 +129,7 @@ void HandleLeftButtonDown(GameState& state, GameHost& host, Canvas& canvas, std:
         HandleChoice(state, host, canvas, 0, x, y);
         break;
     case GamePhase::Result:
-        state.phase = GamePhase::Title;
-        host.RepaintNow();
+        GoToTitle(state, host);
         break;
     default:
         break;
