@@ -1,5 +1,5 @@
-// The texts of the resource tables: all of them can be stored in code page 932, the maker has one
-// name, and the version block says what the program file is.
+// The texts of the resources and the game: all of them can be stored in code page 932; the maker
+// has one name, and the version block says what the program file is.
 #include <gtest/gtest.h>
 
 #include <iconv.h>
@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "game/ElementTable.h"
+#include "game/ResultScore.h"
 #include "res/DialogTemplate.h"
 #include "res/Menu.h"
 #include "res/ResourceIds.h"
@@ -39,9 +41,12 @@ bool FitsCodePage932(const std::string& text)
     return result == 0 && inLeft == 0;
 }
 
-std::vector<Text> AllResourceTexts()
+std::vector<Text> AllTexts()
 {
     std::vector<Text> texts;
+    for (const ElementEntry& e : ElementTable)
+        texts.push_back({std::string("element ") + e.symbol, std::string(e.name) + e.symbol});
+    texts.push_back({"result text", FormatResultText(34.35, 1, 103, 30, 1234)});
     for (unsigned id : {IDR_APP_FRAME, AFX_IDS_APP_TITLE, AFX_IDS_IDLEMESSAGE, ID_APP_ABOUT, ID_APP_EXIT,
                         AFX_IDS_SCRESTORE, AFX_IDS_SCTASKLIST})
         texts.push_back({"string " + std::to_string(id), std::string(FindStringResource(id))});
@@ -83,8 +88,8 @@ TEST(ResourceTexts, EveryTextFitsCodePage932)
 {
     ASSERT_TRUE(FitsCodePage932("元素記号修得率 --  34.35%～ﾊﾞｰｼﾞｮﾝ　(C)"));
     ASSERT_FALSE(FitsCodePage932("©")) << "the converter must refuse what the code page lacks";
-    const std::vector<Text> texts = AllResourceTexts();
-    EXPECT_GT(texts.size(), 40u) << "every table was found";
+    const std::vector<Text> texts = AllTexts();
+    EXPECT_GT(texts.size(), 140u) << "every table was found";
     for (const Text& t : texts)
         EXPECT_TRUE(FitsCodePage932(t.text)) << t.where << ": " << t.text;
 }
