@@ -6,8 +6,8 @@
 
 namespace platform {
 namespace {
-// The classic linear congruential generator, so that one seed gives the same questions as the
-// original build did.
+// The classic linear congruential generator of C runtimes, so that one seed gives the same
+// questions on every system the game is built for.
 std::uint32_t randState = 1;
 }  // namespace
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <span>
 
-// Style bits of dialog templates, as the original window system numbers them. Kept in their own
+// Style bits of dialog templates, in the numbering of the template format. Kept in their own
 // namespace so that they never clash with the window styles of the frame.
 namespace dlgstyle {
 

@@ -8,7 +8,6 @@ namespace {
 using namespace dlgstyle;
 using C = DialogControlClass;
 
-constexpr std::uint16_t LANG_JAPANESE_JAPAN = 0x0411;
 constexpr std::uint32_t DIALOG_STYLE = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
 constexpr std::uint32_t CV = WS_CHILD | WS_VISIBLE;
 constexpr std::uint32_t EDIT = CV | WS_BORDER | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL;
@@ -53,7 +52,7 @@ constexpr std::array aboutBoxItems{
     DialogItemTemplate{IDOK, C::Button, CV | WS_TABSTOP | BS_DEFPUSHBUTTON, 207, 7, 29, 14, "OK"},
     DialogItemTemplate{IDC_STATIC, C::Static, CV | WS_GROUP | SS_CENTER, 47, 7, 138, 92, CREDITS},
     DialogItemTemplate{IDC_STATIC, C::Static, CV | WS_GROUP | SS_LEFT, 13, 101, 212, 11,
-                       "Copyright © 2026 トーヴィク開発室　無断転載を禁じます"},
+                       "Copyright (C) 2026 トーヴィク開発室　無断転載を禁じます"},
     DialogItemTemplate{IDC_STATIC, C::Static, CV | SS_ICON, 19, 18, 20, 21, "#128", IDR_APP_FRAME},
 };
 
@@ -62,9 +61,9 @@ static_assert((CV | WS_GROUP | SS_CENTER) == 0x50020001 && (CV | SS_ICON) == 0x5
 static_assert((CV | WS_GROUP | BS_AUTORADIOBUTTON) == 0x50020009 && (CV | WS_GROUP | BS_GROUPBOX) == 0x50020007);
 
 constexpr std::array templates{
-    DialogTemplate{IDD_START_SETTINGS, LANG_JAPANESE_JAPAN, DIALOG_STYLE, 0, 0, 0, 133, 159, "開始前設定", 9,
+    DialogTemplate{IDD_START_SETTINGS, ResourceLanguage, DIALOG_STYLE, 0, 0, 0, 133, 159, "開始前設定", 9,
                    FONT_FACE, startSettingsItems},
-    DialogTemplate{IDD_ABOUT_BOX, LANG_JAPANESE_JAPAN, DIALOG_STYLE, 0, 0, 0, 243, 129, "Tovikのﾊﾞｰｼﾞｮﾝ情報", 9,
+    DialogTemplate{IDD_ABOUT_BOX, ResourceLanguage, DIALOG_STYLE, 0, 0, 0, 243, 129, "Tovikのﾊﾞｰｼﾞｮﾝ情報", 9,
                    FONT_FACE, aboutBoxItems},
 };
 

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <cstdint>
+
+// Every resource of the program is in Japanese (Japan).
+inline constexpr std::uint16_t ResourceLanguage = 0x0411;
+
 // Resource and command ids. One id names the main menu, the accelerators, the document
 // template string and the application icon.
 inline constexpr unsigned IDR_APP_FRAME = 128;

@@ -1,17 +1,24 @@
 #include "res/VersionInfo.h"
 
+#include "res/ResourceIds.h"
+
 namespace {
 constexpr VersionInfoResource versionInfo{
     .fileVersion = {1, 0, 0, 1},
     .productVersion = {1, 0, 0, 1},
-    .language = 0x0411,
+    .fileFlagsMask = VersionFlagsMaskAll,
+    .fileFlags = 0,
+    .fileOs = VersionOsWindows32,
+    .fileType = VersionFileTypeApp,
+    .fileSubtype = 0,
+    .language = ResourceLanguage,
     .codePage = 1200,
     .comments = "",
-    .companyName = "Tovik Project",
+    .companyName = "トーヴィク開発室",
     .fileDescription = "Vorrin",
     .fileVersionText = "2.0",
     .internalName = "Tovik",
-    .legalCopyright = "Copyright (C) the Tovik Project contributors",
+    .legalCopyright = "Copyright (C) 2026 トーヴィク開発室",
     .legalTrademarks = "",
     .originalFilename = "Tovik.EXE",
     .privateBuild = "",

@@ -154,8 +154,8 @@ bool FrameWidget::eventFilter(QObject* watched, QEvent* event)
         ApplyGeometry();
         break;
     case QEvent::WindowUnblocked:
-        // A modal window over this one has closed: its owner becomes the active window again, as
-        // the original platform does, also with no window manager to hand the focus back.
+        // A modal window over this one has closed: its owner becomes the active window again, also
+        // with no window manager to hand the focus back.
         QTimer::singleShot(0, this, [this] {
             QWidget* active = QApplication::activeWindow();
             if (isVisible() && !isMinimized() && !QApplication::activeModalWidget() && (!active || !active->isVisible()))

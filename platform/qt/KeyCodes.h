@@ -11,6 +11,6 @@ UINT VirtualKeyFromQt(int qtKey, Qt::KeyboardModifiers modifiers);
 // The Qt key that produces a virtual-key code, or 0.
 int QtKeyFromVirtualKey(UINT vk);
 
-// Keys that are system keys on the original platform (held with Alt, Alt itself, F10): they never
-// reach a window's key-down handler.
+// System keys (held with Alt, Alt itself, F10): they go to the menu bar and never reach a
+// window's key-down handler.
 bool IsSystemKey(const QKeyEvent& event);

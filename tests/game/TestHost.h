@@ -14,7 +14,7 @@
 // The game only passes canvases through; the tests need nothing inside one.
 class CDC {};
 
-// The runtime's generator: the same seed gives the same questions as the original program.
+// The runtime's generator, written out again so that the tests pin its sequence.
 struct Lcg {
     std::uint32_t state = 1;
     void Seed(std::uint32_t seed) { state = seed; }

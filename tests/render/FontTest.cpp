@@ -65,7 +65,7 @@ TEST(Fonts, EveryTextOfTheScreensHasRealGlyphsInTheMappedFace)
     QString texts;
     for (const ElementEntry& e : ElementTable)
         texts += QString::fromUtf8(e.name) + QString::fromUtf8(e.symbol);
-    texts += QString::fromUtf8("残り0123456789問○×© 2026 トーヴィク開発室　無断転載を禁じます");
+    texts += QString::fromUtf8("残り0123456789問○×(C) 2026 トーヴィク開発室　無断転載を禁じます");
     texts += QString::fromUtf8(FormatResultText(34.35, 1, 103, 30, 1234).c_str());
 
     const QRawFont raw = QRawFont::fromFont(PointFont(330, Mincho));
