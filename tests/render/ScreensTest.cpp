@@ -220,6 +220,7 @@ TEST(ResultScreen, EachLineReadsTheGamesFigures)
           "不正解数 --------  1234"}},
     };
     const int lineHeight = 27;  // 20 points
+    const char* const lineNames[8] = {"rate", "blank", "blank", "range", "blank", "count", "blank", "wrong count"};
     for (const Case& c : cases) {
         GameState state;
         state.phase = GamePhase::Result;
@@ -241,7 +242,7 @@ TEST(ResultScreen, EachLineReadsTheGamesFigures)
                 ASSERT_GT(Count(expected, IsInk, QRect(51, top, 398, lineHeight)), 0) << "the glyphs of " << c.lines[line];
             }
             EXPECT_TRUE(SamePixels(image, expected, QRect(50, top, 400, lineHeight)))
-                << c.shows << ": line " << line + 1 << " should read \"" << c.lines[line] << '"';
+                << c.shows << ": line " << line + 1 << " (" << lineNames[line] << ") should read \"" << c.lines[line] << '"';
         }
         // Above the first line and below the eighth, the box is empty.
         QImage empty = Blank();
