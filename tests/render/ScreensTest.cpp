@@ -38,6 +38,17 @@ QImage StarfieldOnly()
     return image;
 }
 
+// A white box with its outline and nothing but the label drawn as the screens draw theirs.
+QImage LabelAlone(CRect box, int size, const char* text, CRect laidOutIn)
+{
+    QImage image = Blank();
+    Paint(image, [&](CDC& dc) {
+        dc.Rectangle(box);
+        DrawLabel(dc, 0, 0, 0, 0, size, Mincho, text, 1, laidOutIn);
+    });
+    return image;
+}
+
 bool InAnyBox(int x, int y)
 {
     for (const CRect& box : Boxes)
@@ -110,16 +121,15 @@ TEST(QuizScreen, EachBoxShowsItsLabel)
             int size;
             const char* text;
         } labels[] = {
-            {"name", QuestionBox, 330, c.name},          {"remaining count", RemainingBox, 160, c.remaining},
-            {"top symbol", TopChoiceBox, 300, c.symbols[0]},     {"left symbol", LeftChoiceBox, 300, c.symbols[1]},
-            {"bottom symbol", BottomChoiceBox, 300, c.symbols[2]}, {"right symbol", RightChoiceBox, 300, c.symbols[3]},
+            {"name", QuestionBox, 330, c.name},
+            {"remaining count", RemainingBox, 160, c.remaining},
+            {"top symbol", TopChoiceBox, 300, c.symbols[0]},
+            {"left symbol", LeftChoiceBox, 300, c.symbols[1]},
+            {"bottom symbol", BottomChoiceBox, 300, c.symbols[2]},
+            {"right symbol", RightChoiceBox, 300, c.symbols[3]},
         };
         for (const auto& l : labels) {
-            QImage expected = Blank();
-            Paint(expected, [&](CDC& dc) {
-                dc.Rectangle(l.box);
-                DrawLabel(dc, 0, 0, 0, 0, l.size, Mincho, l.text, 1, l.box);
-            });
+            const QImage expected = LabelAlone(l.box, l.size, l.text, l.box);
             ASSERT_GT(Count(expected, IsInk, Q(l.box).adjusted(1, 1, -1, -1)), 0) << "the glyphs of " << l.text;
             EXPECT_TRUE(SamePixels(image, expected, Q(l.box)))
                 << c.shows << ": the " << l.label << " should read " << l.text;
@@ -233,22 +243,19 @@ TEST(ResultScreen, EachLineReadsTheGamesFigures)
 
         for (int line = 0; line < 8; ++line) {
             const int top = 58 + line * lineHeight;
-            QImage expected = Blank();
-            Paint(expected, [&](CDC& dc) {
-                dc.Rectangle(ResultBox);
-                DrawLabel(dc, 0, 0, 0, 0, 200, Mincho, c.lines[line], 1, CRect(50, top - 8, 450, top + lineHeight));
-            });
-            if (*c.lines[line]) {
-                ASSERT_GT(Count(expected, IsInk, QRect(51, top, 398, lineHeight)), 0) << "the glyphs of " << c.lines[line];
+            const char* text = c.lines[line];
+            const QImage expected = LabelAlone(ResultBox, 200, text, CRect(50, top - 8, 450, top + lineHeight));
+            if (*text) {
+                ASSERT_GT(Count(expected, IsInk, QRect(51, top, 398, lineHeight)), 0) << "the glyphs of " << text;
             }
             EXPECT_TRUE(SamePixels(image, expected, QRect(50, top, 400, lineHeight)))
-                << c.shows << ": line " << line + 1 << " (" << lineNames[line] << ") should read \"" << c.lines[line] << '"';
+                << c.shows << ": line " << line + 1 << " (" << lineNames[line] << ") should read \"" << text << '"';
         }
         // Above the first line and below the eighth, the box is empty.
-        QImage empty = Blank();
-        Paint(empty, [](CDC& dc) { dc.Rectangle(ResultBox); });
+        const QImage empty = LabelAlone(ResultBox, 200, "", ResultBox);
         EXPECT_TRUE(SamePixels(image, empty, QRect(50, 50, 400, 8))) << c.shows;
-        EXPECT_TRUE(SamePixels(image, empty, QRect(50, 58 + 8 * lineHeight, 400, 280 - 58 - 8 * lineHeight))) << c.shows;
+        const int below = 58 + 8 * lineHeight;
+        EXPECT_TRUE(SamePixels(image, empty, QRect(50, below, 400, 280 - below))) << c.shows;
     }
 }
 
