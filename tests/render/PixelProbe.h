@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdio>
 #include <functional>
 #include <memory>
+
+#include <gtest/gtest.h>
 
 #include <QImage>
 #include <QRect>
@@ -63,6 +66,25 @@ inline int Count(const QImage& image, const std::function<bool(QRgb)>& match, QR
         for (int x = within.left(); x <= within.right(); ++x)
             n += match(At(image, x, y)) ? 1 : 0;
     return n;
+}
+
+// Success when shown and expected agree on every pixel within; else how many differ and the first.
+inline ::testing::AssertionResult SamePixels(const QImage& shown, const QImage& expected, QRect within)
+{
+    int differing = 0;
+    QPoint first;
+    for (int y = within.top(); y <= within.bottom(); ++y)
+        for (int x = within.left(); x <= within.right(); ++x)
+            if (At(shown, x, y) != At(expected, x, y) && differing++ == 0)
+                first = QPoint(x, y);
+    if (differing == 0)
+        return ::testing::AssertionSuccess();
+    char colours[64];
+    std::snprintf(colours, sizeof colours, "shown #%06x, expected #%06x", At(shown, first.x(), first.y()) & 0xFFFFFFu,
+                  At(expected, first.x(), first.y()) & 0xFFFFFFu);
+    return ::testing::AssertionFailure() << differing << " of " << within.width() * within.height()
+                                         << " pixels differ, the first at (" << first.x() << ", " << first.y()
+                                         << "): " << colours;
 }
 
 // Rectangles as the canvas takes them (right and bottom exclusive) to Qt's.

@@ -15,6 +15,8 @@ using namespace probe;
 
 namespace {
 
+const CString Mincho = "ＭＳ 明朝";
+const CRect ResultBox{50, 50, 450, 280};
 const CRect Boxes[] = {ScreenRects::QuestionBox,    ScreenRects::RemainingBox,    ScreenRects::TopChoiceBox,
                        ScreenRects::LeftChoiceBox, ScreenRects::BottomChoiceBox, ScreenRects::RightChoiceBox};
 
@@ -33,6 +35,17 @@ QImage StarfieldOnly()
 {
     QImage image = Blank();
     Paint(image, [](CDC& dc) { TileBitmap(dc, IDB_STARFIELD_TILE, CSize(110, 85), CRect(0, 0, 500, 400)); });
+    return image;
+}
+
+// A white box with its outline and nothing but the label drawn as the screens draw theirs.
+QImage LabelAlone(CRect box, int size, const char* text, CRect laidOutIn)
+{
+    QImage image = Blank();
+    Paint(image, [&](CDC& dc) {
+        dc.Rectangle(box);
+        DrawLabel(dc, 0, 0, 0, 0, size, Mincho, text, 1, laidOutIn);
+    });
     return image;
 }
 
@@ -58,23 +71,16 @@ void ExpectOutline(const QImage& image, CRect r)
 
 }  // namespace
 
-TEST(QuizScreen, SixOutlinedWhiteBoxesOverTheStarField)
+// The longest name, whose overhang must be clipped, is the state to look beside the boxes in.
+TEST(QuizScreen, SixOutlinedBoxesAndTheStarFieldEverywhereElse)
 {
     QImage image = Blank();
-    Paint(image, [](CDC& dc) { PaintQuizScreen(dc, Quiz(0, {1, 2, 0, 1}, 29)); });
+    Paint(image, [](CDC& dc) { PaintQuizScreen(dc, Quiz(90, {91, 89, 92, 90}, 12)); });
     const QImage stars = StarfieldOnly();
 
     for (const CRect& box : Boxes) {
         SCOPED_TRACE(box.left * 1000 + box.top);
         ExpectOutline(image, box);
-        const QRect inside = Q(box).adjusted(1, 1, -1, -1);
-        // The inside is white but for black text.
-        EXPECT_EQ(Count(image, [](QRgb p) { return p == qRgb(qRed(p), qRed(p), qRed(p)); }, inside),
-                  inside.width() * inside.height());
-        EXPECT_GT(Count(image, Is(qRgb(255, 255, 255)), inside), inside.width() * inside.height() / 2);
-        EXPECT_GT(Count(image, IsInk, inside), 20) << "every box is labelled";
-        // Labels start 8 pixels below the top.
-        EXPECT_GE(BoundsOf(image, IsInk, inside).top(), box.top + 8);
     }
     // Outside the boxes, the diamond's centre square included, the star field shows unchanged.
     int different = 0;
@@ -86,45 +92,69 @@ TEST(QuizScreen, SixOutlinedWhiteBoxesOverTheStarField)
     ASSERT_FALSE(LoadBitmapResource(IDB_STARFIELD_TILE).isNull()) << "the star field is embedded";
     EXPECT_GT(Count(image, [](QRgb p) { return qRed(p) > 15; }, QRect(170, 160, 150, 60)), 0) << "stars in the square";
     EXPECT_EQ(Count(image, Is(Untouched)), 0) << "the tiles cover the drawing area";
+}
 
-    // The remaining count with three digits.
-    QImage expected = image.copy();
-    Paint(expected, [](CDC& dc) {
-        dc.Rectangle(ScreenRects::RemainingBox);
-        DrawLabel(dc, 0, 0, 0, 0, 160, "ＭＳ 明朝", "残り029問", 1, ScreenRects::RemainingBox);
-    });
-    EXPECT_EQ(image, expected);
+// Every box, outline included, against the box drawn alone with the text it should show.
+TEST(QuizScreen, EachBoxShowsItsLabel)
+{
+    struct Case {
+        const char* shows;
+        GameState state;
+        const char* name;
+        const char* remaining;
+        const char* symbols[4];  // top, left, bottom, right
+    };
+    const Case cases[] = {
+        {"first question of a 30-question game", Quiz(19, {25, 19, 28, 10}, 29), "カルシウム", "残り029問",
+         {"Fe", "Ca", "Cu", "Na"}},
+        {"longest name, clipped to its box", Quiz(90, {91, 89, 92, 90}, 12), "プロトアクチニウム", "残り012問",
+         {"U", "Th", "Np", "Pa"}},
+        {"last question", Quiz(0, {0, 1, 2, 3}, 0), "水素", "残り000問", {"H", "He", "Li", "Be"}},
+    };
+    using namespace ScreenRects;
+    for (const Case& c : cases) {
+        QImage image = Blank();
+        Paint(image, [&](CDC& dc) { PaintQuizScreen(dc, c.state); });
+        const struct {
+            const char* label;
+            CRect box;
+            int size;
+            const char* text;
+        } labels[] = {
+            {"name", QuestionBox, 330, c.name},
+            {"remaining count", RemainingBox, 160, c.remaining},
+            {"top symbol", TopChoiceBox, 300, c.symbols[0]},
+            {"left symbol", LeftChoiceBox, 300, c.symbols[1]},
+            {"bottom symbol", BottomChoiceBox, 300, c.symbols[2]},
+            {"right symbol", RightChoiceBox, 300, c.symbols[3]},
+        };
+        for (const auto& l : labels) {
+            const QImage expected = LabelAlone(l.box, l.size, l.text, l.box);
+            ASSERT_GT(Count(expected, IsInk, Q(l.box).adjusted(1, 1, -1, -1)), 0) << "the glyphs of " << l.text;
+            EXPECT_TRUE(SamePixels(image, expected, Q(l.box)))
+                << c.shows << ": the " << l.label << " should read " << l.text;
+        }
+    }
 }
 
 TEST(QuizScreen, TooWideNameOverhangsBothSidesEquallyAndIsClippedToTheBox)
 {
     const char* name = ElementTable[90].name;
     ASSERT_STREQ(name, "プロトアクチニウム");
-    const int width = QFontMetrics(PointFont(330, QString::fromUtf8("ＭＳ 明朝"))).horizontalAdvance(QString::fromUtf8(name));
+    const int width = QFontMetrics(PointFont(330, QString::fromUtf8(Mincho.c_str()))).horizontalAdvance(QString::fromUtf8(name));
     ASSERT_GT(width, ScreenRects::QuestionBox.Width());
 
     // The name's cell, seen through an opaque background: exactly the box's columns.
     QImage clipped = Blank();
-    Paint(clipped, [&](CDC& dc) { DrawLabel(dc, 0, 0, 0, RGB(0, 255, 0), 330, "ＭＳ 明朝", name, -1, ScreenRects::QuestionBox); });
+    Paint(clipped, [&](CDC& dc) { DrawLabel(dc, 0, 0, 0, RGB(0, 255, 0), 330, Mincho, name, -1, ScreenRects::QuestionBox); });
     EXPECT_EQ(BoundsOf(clipped, Is(qRgb(0, 255, 0))), QRect(QPoint(50, 18), QPoint(439, 18 + 44 - 1)));
     // And unclipped about the same centre: it reaches past both edges by the same amount.
     QImage open = Blank();
-    Paint(open, [&](CDC& dc) { DrawLabel(dc, 0, 0, 0, RGB(0, 255, 0), 330, "ＭＳ 明朝", name, -1, CRect(-5, 10, 495, 75)); });
+    Paint(open, [&](CDC& dc) { DrawLabel(dc, 0, 0, 0, RGB(0, 255, 0), 330, Mincho, name, -1, CRect(-5, 10, 495, 75)); });
     const QRect cell = BoundsOf(open, Is(qRgb(0, 255, 0)));
     EXPECT_EQ(cell.width(), width);
     EXPECT_GT(50 - cell.left(), 0);
     EXPECT_LE(std::abs((50 - cell.left()) - (cell.right() + 1 - 440)), 1);
-
-    // On the screen: ink right up to the box's edges, none beside it.
-    QImage image = Blank();
-    Paint(image, [](CDC& dc) { PaintQuizScreen(dc, Quiz(90, {89, 90, 91, 92}, 0)); });
-    ExpectOutline(image, ScreenRects::QuestionBox);
-    const QImage stars = StarfieldOnly();
-    EXPECT_EQ(image.copy(0, 0, 50, 90), stars.copy(0, 0, 50, 90));
-    EXPECT_EQ(image.copy(440, 0, 60, 90), stars.copy(440, 0, 60, 90));
-    const QRect ink = BoundsOf(image, IsInk, QRect(51, 11, 388, 63));
-    EXPECT_LT(ink.left(), 60);
-    EXPECT_GT(ink.right(), 430);
 }
 
 TEST(Verdict, RedMarkOverTheQuizScreenWhoseBoxesStayVisible)
@@ -157,7 +187,7 @@ TEST(Verdict, RedMarkOverTheQuizScreenWhoseBoxesStayVisible)
     }
 }
 
-TEST(ResultScreen, SameOnEveryPaintWithTheTextLinesInsideTheBox)
+TEST(ResultScreen, SameOnEveryPaintInAnOutlinedBoxOverTheStarField)
 {
     GameState state;
     state.phase = GamePhase::Result;
@@ -172,28 +202,61 @@ TEST(ResultScreen, SameOnEveryPaintWithTheTextLinesInsideTheBox)
     Paint(image, [&](CDC& dc) { PaintResultScreen(dc, state); });
     EXPECT_EQ(image, first);
 
-    ExpectOutline(image, CRect(50, 50, 450, 280));
-    const QRect inside(51, 51, 398, 228);
-    EXPECT_EQ(BoundsOf(image, [](QRgb p) { return p != qRgb(255, 255, 255) && p != (Untouched | 0xFF000000u); }, inside)
-                  .isNull(),
-              false);
-    // Four text lines between the blank ones, the last (the eighth line) still whole above the
-    // bottom edge.
-    std::vector<std::pair<int, int>> lines;
-    for (int y = 51; y < 279; ++y) {
-        const bool ink = Count(image, IsInk, QRect(51, y, 398, 1)) > 0;
-        if (ink && (lines.empty() || lines.back().second != y - 1))
-            lines.push_back({y, y});
-        else if (ink)
-            lines.back().second = y;
-    }
-    ASSERT_EQ(lines.size(), 4u);
-    EXPECT_GE(lines.front().first, 58);
-    EXPECT_LT(lines.back().second, 58 + 8 * 27);
-    EXPECT_GE(lines.back().first, 58 + 7 * 27);
+    ExpectOutline(image, ResultBox);
     const QImage stars = StarfieldOnly();
     EXPECT_EQ(image.copy(0, 0, 500, 50), stars.copy(0, 0, 500, 50));
     EXPECT_EQ(image.copy(0, 280, 500, 120), stars.copy(0, 280, 500, 120));
+    EXPECT_EQ(image.copy(0, 50, 50, 230), stars.copy(0, 50, 50, 230));
+    EXPECT_EQ(image.copy(450, 50, 50, 230), stars.copy(450, 50, 50, 230));
+}
+
+// Each line of the text, blank ones included, against that line drawn alone in its own band of
+// the box; the bands run from 58 down, one 20-point line high.
+TEST(ResultScreen, EachLineReadsTheGamesFigures)
+{
+    struct Case {
+        const char* shows;
+        double rate;
+        GameSettings settings;
+        int wrong;
+        const char* lines[8];
+    };
+    const Case cases[] = {
+        {"the initial settings, no wrong choice", 34.35, {1, 103, 30, QuestionOrder::Sequential}, 0,
+         {"元素記号修得率 --  34.35%", "", "", "元素記号暗記幅 -- 001～103", "", "出題数 ----------  030", "",
+          "不正解数 --------  000"}},
+        {"1234 wrong choices over 20 to 80", 0.1, {20, 80, 10, QuestionOrder::Random}, 1234,
+         {"元素記号修得率 --  0.10%", "", "", "元素記号暗記幅 -- 020～080", "", "出題数 ----------  010", "",
+          "不正解数 --------  1234"}},
+    };
+    const int lineHeight = 27;  // 20 points
+    const char* const lineNames[8] = {"rate", "blank", "blank", "range", "blank", "count", "blank", "wrong count"};
+    for (const Case& c : cases) {
+        GameState state;
+        state.phase = GamePhase::Result;
+        state.remaining = -1;
+        state.settings = c.settings;
+        state.wrong = c.wrong;
+        state.rate = c.rate;
+        QImage image = Blank();
+        Paint(image, [&](CDC& dc) { PaintResultScreen(dc, state); });
+
+        for (int line = 0; line < 8; ++line) {
+            const int top = 58 + line * lineHeight;
+            const char* text = c.lines[line];
+            const QImage expected = LabelAlone(ResultBox, 200, text, CRect(50, top - 8, 450, top + lineHeight));
+            if (*text) {
+                ASSERT_GT(Count(expected, IsInk, QRect(51, top, 398, lineHeight)), 0) << "the glyphs of " << text;
+            }
+            EXPECT_TRUE(SamePixels(image, expected, QRect(50, top, 400, lineHeight)))
+                << c.shows << ": line " << line + 1 << " (" << lineNames[line] << ") should read \"" << text << '"';
+        }
+        // Above the first line and below the eighth, the box is empty.
+        const QImage empty = LabelAlone(ResultBox, 200, "", ResultBox);
+        EXPECT_TRUE(SamePixels(image, empty, QRect(50, 50, 400, 8))) << c.shows;
+        const int below = 58 + 8 * lineHeight;
+        EXPECT_TRUE(SamePixels(image, empty, QRect(50, below, 400, 280 - below))) << c.shows;
+    }
 }
 
 TEST(TitleScreen, LogoAndNoticeOnWhiteWithNoTraceOfWhatWasThere)
