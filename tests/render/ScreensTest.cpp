@@ -276,15 +276,15 @@ TEST(TitleScreen, LogoAndNoticeOnWhiteWithNoTraceOfWhatWasThere)
     const QImage logo = LoadBitmapResource(IDB_TITLE_LOGO);
     ASSERT_FALSE(logo.isNull()) << "the logo is embedded";
     EXPECT_EQ(fresh.copy(100, 60, 290, 45), logo.convertToFormat(QImage::Format_RGB32));
-    // The notice: black on white, its first cell at (30, 280); everything else is white.
-    // The white fill's outline runs along x = 499 and y = 399, outside the window.
+    // Below the logo: white, but for the notice in black, its first cell at (30, 280). The white
+    // fill's outline runs along x = 499 and y = 399, outside the window.
+    QImage notice = Blank(500, 400, qRgb(255, 255, 255));
+    Paint(notice, [](CDC& dc) {
+        DrawLabel(dc, 30, 280, 0x000000, 0xFFFFFF, 90, Mincho, "(C) 2026 トーヴィク開発室　無断転載を禁じます", 0, CRect());
+    });
+    ASSERT_GT(Count(notice, IsInk), 0) << "the glyphs of the notice";
+    EXPECT_TRUE(SamePixels(fresh, notice, QRect(0, 106, 499, 293))) << "the notice line";
     const QRect window(0, 0, 499, 399);
-    const QRect notice = BoundsOf(fresh, [](QRgb p) { return p != qRgb(255, 255, 255); }, QRect(0, 106, 499, 293));
-    ASSERT_FALSE(notice.isNull());
-    EXPECT_GE(notice.left(), 30);
-    EXPECT_LE(notice.left(), 33);
-    EXPECT_GE(notice.top(), 280);
-    EXPECT_LT(notice.bottom(), 280 + 12 + 2);
     EXPECT_EQ(Count(fresh, Is(before)), 0);
     QImage outside = fresh.copy();
     for (int y = 60; y < 105; ++y)
