@@ -100,6 +100,24 @@ TEST_F(ShellTest, NewAndOpenRetitleTheFrameAndLeaveTheQuizOnItsQuestion)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System).size(), 3);
 }
 
+// The program keeps no settings: not even the Open dialog writes anything to the user's folders.
+TEST_F(ShellTest, TheOpenDialogLeavesNothingOnDisk)
+{
+    const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+    const QString home = QDir::homePath();
+    ASSERT_TRUE(config.startsWith(QDir::tempPath()) && home.startsWith(QDir::tempPath()))
+        << "the tests run with a temporary home";
+    {
+        ModalCloser closer;
+        QTest::keyClick(view, Qt::Key_O, Qt::ControlModifier);
+        EXPECT_EQ(closer.dialogs, 1);
+    }
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    const QDir::Filters all = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    EXPECT_EQ(QDir(config).entryList(all).join(' ').toStdString(), "");
+    EXPECT_EQ(QDir(home + "/.config").entryList(all).join(' ').toStdString(), "");
+}
+
 // Exit, the close box and the window menu's Close end the program's loop at once with status 0.
 TEST_F(ShellTest, ExitAndCloseEndTheProgramWithStatusZero)
 {
