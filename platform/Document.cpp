@@ -15,11 +15,16 @@ CFile::~CFile() { Close(); }
 BOOL CFile::Open(const char* path)
 {
     Close();
-    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    // Opening a FIFO waits for a writer, and opening a device may do anything: only regular files
+    // (also behind symbolic links) are opened. Non-blocking, in case the name is swapped for a
+    // FIFO between the two looks.
+    struct stat info {};
+    if (::stat(path, &info) != 0 || !S_ISREG(info.st_mode))
+        return FALSE;
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0)
         return FALSE;
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
         return FALSE;
     }

@@ -14,7 +14,7 @@ public:
     CFile& operator=(const CFile&) = delete;
     ~CFile();
 
-    BOOL Open(const char* path);  // FALSE for a file that can't be opened or isn't a file
+    BOOL Open(const char* path);  // FALSE for a file that can't be opened or isn't a regular file
     UINT Read(void* buffer, UINT count);  // bytes read; 0 at the end or on error
     void Close();
 

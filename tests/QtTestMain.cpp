@@ -1,16 +1,31 @@
+#include <cstdlib>
+
 #include <QApplication>
+#include <QByteArray>
+#include <QDir>
 
 #include <gtest/gtest.h>
 
 // GoogleTest with a QApplication around it, on the offscreen platform with scaling switched off,
-// so that pixel figures are exact (test discovery runs without CTest's environment).
+// so that pixel figures are exact (test discovery runs without CTest's environment). HOME and
+// XDG_CONFIG_HOME point into a fresh temporary folder, where the tests can see whether anything
+// was written, and which keeps the real ones out of reach.
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     for (const char* name : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI"})
         qunsetenv(name);
+    QByteArray base = qgetenv("TMPDIR");
+    base = (base.isEmpty() ? QByteArray("/tmp") : base) + "/tovik-test-XXXXXX";
+    if (!mkdtemp(base.data()))
+        return 2;
+    qputenv("HOME", base + "/home");
+    qputenv("XDG_CONFIG_HOME", base + "/config");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // What the tests left there is theirs to check; the folder goes either way.
+    QDir(QString::fromLocal8Bit(base)).removeRecursively();
+    return result;
 }

@@ -271,10 +271,11 @@ TemplateDialog::TemplateDialog(const DialogTemplate& dialogTemplate, QWidget* ow
     }
     for (QWidget* box : groupBoxes)
         box->lower();
-    // Tab visits the tab stops in template order.
+    // Every control that can hold the focus is chained in template order, those taking clicks
+    // only included: Tab skips them, but from one of them goes on from its place.
     QWidget* previous = nullptr;
     for (QWidget* widget : m_items) {
-        if (widget->focusPolicy() != Qt::StrongFocus)
+        if (widget->focusPolicy() == Qt::NoFocus)
             continue;
         if (previous)
             setTabOrder(previous, widget);

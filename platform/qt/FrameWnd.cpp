@@ -187,6 +187,13 @@ void FrameWidget::closeEvent(QCloseEvent* event)
     m_frame->OnClose();
 }
 
+bool FrameWidget::focusNextPrevChild(bool)
+{
+    // A frame window does no Tab navigation: a Tab the view handed on to default processing ends
+    // here. Qt's would find no other widget and repaint the view to show its focus.
+    return false;
+}
+
 const AFX_MSGMAP CFrameWnd::messageMap{&CWnd::messageMap, nullptr, 0};
 const CRuntimeClass CFrameWnd::runtimeClass = DynamicRuntimeClass<CFrameWnd>("CFrameWnd", &CWnd::runtimeClass);
 

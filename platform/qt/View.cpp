@@ -1,5 +1,6 @@
 #include "platform/View.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMetaObject>
@@ -118,6 +119,11 @@ bool ViewWidget::focusNextPrevChild(bool)
 {
     return false;  // Tab is a key for the view, not focus navigation
 }
+
+// QWidget's defaults repaint the widget to show the change, which here would run the paint
+// routine; the view looks the same with and without the focus.
+void ViewWidget::focusInEvent(QFocusEvent* event) { event->accept(); }
+void ViewWidget::focusOutEvent(QFocusEvent* event) { event->accept(); }
 
 const AFX_MSGMAP_ENTRY CView::messageEntries[] = {
     AfxMsgEntry::Paint<&CView::OnPaint>(),

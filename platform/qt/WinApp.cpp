@@ -1,11 +1,11 @@
 #include "platform/WinApp.h"
 
 #include <QCoreApplication>
-#include <QFileDialog>
 #include <QStringList>
 
 #include "platform/DocTemplate.h"
 #include "platform/FrameWnd.h"
+#include "platform/qt/OpenFileDialog.h"
 #include "platform/qt/WndPeer.h"
 #include "res/ResourceIds.h"
 #include "res/StringTable.h"
@@ -104,13 +104,10 @@ void CWinApp::OnFileOpen()
 {
     if (m_templates.empty())
         return;
-    QFileDialog dialog(PeerWidget(AfxGetMainWnd()), QStringLiteral("開く"));
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setNameFilter(QStringLiteral("すべてのファイル (*)"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    OpenFileDialog dialog(PeerWidget(AfxGetMainWnd()), QStringLiteral("開く"), QStringLiteral("すべてのファイル (*)"));
+    if (dialog.exec() != QDialog::Accepted)
         return;
-    const QByteArray path = dialog.selectedFiles().front().toLocal8Bit();
+    const QByteArray path = dialog.selectedFile().toLocal8Bit();
     m_templates.front()->OpenDocumentFile(path.constData());
 }
 

@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QTemporaryDir>
@@ -19,6 +20,30 @@ QString WriteFile(const QTemporaryDir& dir, const char* name)
     std::fputs("whatever is in it stays unread\n", f);
     std::fclose(f);
     return path;
+}
+
+// Names that can't be opened as documents; none of them may block the program.
+struct Unopenable {
+    const char* what;
+    QString path;
+};
+std::vector<Unopenable> UnopenableNames(const QTemporaryDir& dir)
+{
+    const QString fifo = dir.filePath("pipe");
+    EXPECT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+    const QString link = dir.filePath("link-to-pipe");
+    EXPECT_EQ(::symlink(fifo.toLocal8Bit().constData(), link.toLocal8Bit().constData()), 0);
+    return {{"missing file", dir.filePath("missing")},
+            {"FIFO", fifo},
+            {"symbolic link to a FIFO", link},
+            {"directory", dir.path()},
+            {"character device", "/dev/null"}};
+}
+
+void ExpectCantOpenMessage(const ModalCloser& closer, const QString& path)
+{
+    ASSERT_EQ(closer.messages.size(), 1u);
+    EXPECT_EQ(closer.messages[0], path + "\nこのファイルを開けません。");
 }
 }  // namespace
 
@@ -47,16 +72,24 @@ TEST_F(ShellTest, NewAndOpenRetitleTheFrameAndLeaveTheQuizOnItsQuestion)
     EXPECT_EQ(document->GetPathName(), CString(file.toStdString()));
     EXPECT_FALSE(document->IsModified());
 
-    // A file that can't be opened: a message, and nothing changes.
-    {
+    // A name that can't be opened, chosen in the Open dialog: a message, and nothing changes. (The
+    // dialog itself enters a directory and refuses a missing name: those two take the way of the
+    // dialog's choice directly.)
+    for (const Unopenable& name : UnopenableNames(dir)) {
+        SCOPED_TRACE(name.what);
         ModalCloser closer;
-        EXPECT_EQ(document->GetDocTemplate()->OpenDocumentFile(dir.filePath("missing").toLocal8Bit().constData()), nullptr);
-        EXPECT_EQ(document->GetDocTemplate()->OpenDocumentFile(dir.path().toLocal8Bit().constData()), nullptr);
-        ASSERT_EQ(closer.messages.size(), 2u);
-        EXPECT_TRUE(closer.messages[0].contains("missing"));
+        if (const QFileInfo info(name.path); !info.exists() || info.isDir()) {
+            EXPECT_EQ(document->GetDocTemplate()->OpenDocumentFile(name.path.toLocal8Bit().constData()), nullptr);
+        } else {
+            closer.fileToOpen = name.path;
+            QTest::keyClick(view, Qt::Key_O, Qt::ControlModifier);
+            EXPECT_EQ(closer.dialogs, 2);  // the Open dialog, then the message
+        }
+        ExpectCantOpenMessage(closer, name.path);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        EXPECT_EQ(window->windowTitle(), QString("Tovik - drill.tvk"));
+        EXPECT_EQ(document->GetPathName(), CString(file.toStdString()));
     }
-    EXPECT_EQ(window->windowTitle(), QString("Tovik - drill.tvk"));
-    EXPECT_EQ(document->GetPathName(), CString(file.toStdString()));
 
     EXPECT_EQ(State().phase, GamePhase::Quiz);
     EXPECT_EQ(State().question.answer, before.question.answer);
@@ -64,7 +97,25 @@ TEST_F(ShellTest, NewAndOpenRetitleTheFrameAndLeaveTheQuizOnItsQuestion)
     EXPECT_EQ(State().remaining, before.remaining);
     EXPECT_EQ(Presented(), QuizScreen(State()));
     EXPECT_TRUE(QFile::exists(file));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size(), 1);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System).size(), 3);
+}
+
+// The program keeps no settings: not even the Open dialog writes anything to the user's folders.
+TEST_F(ShellTest, TheOpenDialogLeavesNothingOnDisk)
+{
+    const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+    const QString home = QDir::homePath();
+    ASSERT_TRUE(config.startsWith(QDir::tempPath()) && home.startsWith(QDir::tempPath()))
+        << "the tests run with a temporary home";
+    {
+        ModalCloser closer;
+        QTest::keyClick(view, Qt::Key_O, Qt::ControlModifier);
+        EXPECT_EQ(closer.dialogs, 1);
+    }
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    const QDir::Filters all = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    EXPECT_EQ(QDir(config).entryList(all).join(' ').toStdString(), "");
+    EXPECT_EQ(QDir(home + "/.config").entryList(all).join(' ').toStdString(), "");
 }
 
 // Exit, the close box and the window menu's Close end the program's loop at once with status 0.
@@ -96,25 +147,28 @@ TEST_F(ShellTest, ExitAndCloseEndTheProgramWithStatusZero)
     }
 }
 
-// A file named on the command line that can't be opened: the layer's message, no window, and
+// A name on the command line that can't be opened: the layer's message, no window, and
 // InitInstance's caller gets the failure.
-TEST(CommandLine, AFileThatCantBeOpenedEndsBeforeAnyWindow)
+TEST(CommandLine, ANameThatCantBeOpenedEndsBeforeAnyWindow)
 {
     InstallFontSubstitutions();
-    theApp.AddDocTemplate(new CSingleDocTemplate(IDR_APP_FRAME, &CTovikDoc::runtimeClass, &CMainFrame::runtimeClass,
-                                                 &CTovikView::runtimeClass));
-    CCommandLineInfo info;
-    info.ParseParam("/nonexistent/drill.tvk", FALSE, TRUE);
-    EXPECT_EQ(info.m_nShellCommand, CCommandLineInfo::FileOpen);
-    ModalCloser closer;
-    EXPECT_FALSE(theApp.ProcessShellCommand(info));
-    ASSERT_EQ(closer.messages.size(), 1u);
-    EXPECT_TRUE(closer.messages[0].contains("/nonexistent/drill.tvk"));
-    EXPECT_EQ(AfxGetMainWnd(), nullptr);
-    EXPECT_EQ(theApp.m_pMainWnd, nullptr);
-    for (QWidget* w : QApplication::topLevelWidgets())
-        EXPECT_FALSE(w->isVisible() && qobject_cast<QMainWindow*>(w));
-    theApp.ExitInstance();
+    QTemporaryDir dir;
+    for (const Unopenable& name : UnopenableNames(dir)) {
+        SCOPED_TRACE(name.what);
+        theApp.AddDocTemplate(new CSingleDocTemplate(IDR_APP_FRAME, &CTovikDoc::runtimeClass,
+                                                     &CMainFrame::runtimeClass, &CTovikView::runtimeClass));
+        CCommandLineInfo info;
+        info.ParseParam(name.path.toLocal8Bit().constData(), FALSE, TRUE);
+        EXPECT_EQ(info.m_nShellCommand, CCommandLineInfo::FileOpen);
+        ModalCloser closer;
+        EXPECT_FALSE(theApp.ProcessShellCommand(info));
+        ExpectCantOpenMessage(closer, name.path);
+        EXPECT_EQ(AfxGetMainWnd(), nullptr);
+        EXPECT_EQ(theApp.m_pMainWnd, nullptr);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            EXPECT_FALSE(w->isVisible() && qobject_cast<QMainWindow*>(w));
+        theApp.ExitInstance();
+    }
 }
 
 TEST(CommandLine, OneFileNameOpensIt)

@@ -3,6 +3,7 @@
 
 #include "ShellFixture.h"
 #include "game/GameController.h"
+#include "platform/qt/FrameWidget.h"
 #include "render/Primitives.h"
 #include "res/ResourceIds.h"
 
@@ -127,5 +128,42 @@ TEST_F(ShellTest, InputDuringThePauseIsHandledAfterItInThePhaseThenCurrent)
     EXPECT_EQ(State().phase, GamePhase::Result);
     QApplication::processEvents();
     EXPECT_EQ(State().phase, GamePhase::Title);
+    EXPECT_EQ(Presented(), TitleScreen());
+}
+
+// Only the window system's paint requests, RepaintNow and the presentation rules run the paint
+// routine (in Title each run reseeds the random source): the focus coming and going and a Tab
+// handed on to default processing ask for none.
+TEST_F(ShellTest, FocusChangesAndTabRunNoPaintRoutine)
+{
+    CView* cview = frame->GetActiveView();
+    QWidget other;
+    other.setGeometry(600, 50, 100, 100);
+    const std::pair<const char*, std::function<void()>> events[] = {
+        {"focus out of the view and back", [&] {
+             view->clearFocus();
+             QApplication::processEvents();
+             ASSERT_FALSE(view->hasFocus());
+             view->setFocus(Qt::OtherFocusReason);
+         }},
+        {"frame deactivated and activated", [&] {
+             other.show();
+             other.activateWindow();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+             window->activateWindow();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+         }},
+        {"Tab", [&] { QTest::keyClick(view, Qt::Key_Tab); }},
+        {"Shift+Tab", [&] { QTest::keyClick(view, Qt::Key_Backtab, Qt::ShiftModifier); }},
+    };
+    for (const auto& [name, event] : events) {
+        SCOPED_TRACE(name);
+        const int before = PaintRoutineCount(cview);
+        event();
+        QTest::qWait(50);
+        EXPECT_EQ(PaintRoutineCount(cview), before);
+        EXPECT_TRUE(view->hasFocus());
+        EXPECT_EQ(State().phase, GamePhase::Title);
+    }
     EXPECT_EQ(Presented(), TitleScreen());
 }

@@ -7,8 +7,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
-#include <QFileDialog>
 #include <QImage>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -26,13 +26,14 @@
 #include "platform/FrameWnd.h"
 #include "platform/View.h"
 #include "platform/qt/FontMapping.h"
+#include "platform/qt/OpenFileDialog.h"
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/WndPeer.h"
 #include "render/Screens.h"
 
 // While it lives, closes every modal window that opens the way a user would dismiss it: the
-// settings dialog cancelled, message boxes confirmed (their texts kept), the file dialog given
-// `fileToOpen` or cancelled.
+// settings dialog cancelled with Esc, message boxes confirmed (their texts kept), the Open
+// dialog given `fileToOpen` typed into its name box and Enter, or cancelled.
 class ModalCloser {
 public:
     ModalCloser()
@@ -55,11 +56,12 @@ private:
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             messages.push_back(box->text());
             box->accept();
-        } else if (auto* files = qobject_cast<QFileDialog*>(modal); files && !fileToOpen.isEmpty()) {
-            files->selectFile(fileToOpen);
-            QMetaObject::invokeMethod(files, "accept");
-        } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
-            dialog->reject();
+        } else if (auto* files = qobject_cast<OpenFileDialog*>(modal); files && !fileToOpen.isEmpty()) {
+            files->nameBox()->clear();
+            QTest::keyClicks(files->nameBox(), fileToOpen);
+            QTest::keyClick(files->nameBox(), Qt::Key_Return);
+        } else if (modal->inherits("QDialog")) {
+            QTest::keyClick(modal, Qt::Key_Escape);
         }
     }
     QTimer m_timer;

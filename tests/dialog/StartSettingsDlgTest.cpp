@@ -121,6 +121,16 @@ TEST(StartSettingsDlg, TabVisitsTheTabStopsInTemplateOrderAndRadiosTakeClicks)
         QTest::mouseClick(Button(d, IDC_ORDER_SEQUENTIAL), Qt::LeftButton);
         EXPECT_TRUE(Button(d, IDC_ORDER_SEQUENTIAL)->isChecked());
         EXPECT_FALSE(Button(d, IDC_ORDER_RANDOM)->isChecked());
+        // From a clicked radio button Tab and Shift+Tab go on from its place in the template.
+        for (int radio : {IDC_ORDER_SEQUENTIAL, IDC_ORDER_RANDOM}) {
+            QTest::mouseClick(Button(d, radio), Qt::LeftButton);
+            ASSERT_EQ(QApplication::focusWidget(), Button(d, radio));
+            PressKey(d, Qt::Key_Tab);
+            EXPECT_EQ(QApplication::focusWidget(), Button(d, IDOK)) << "Tab from " << radio;
+            QTest::mouseClick(Button(d, radio), Qt::LeftButton);
+            QTest::keyClick(d.windowHandle(), Qt::Key_Tab, Qt::ShiftModifier);
+            EXPECT_EQ(QApplication::focusWidget(), Edit(d, IDC_QUESTION_COUNT)) << "Shift+Tab from " << radio;
+        }
         PressKey(d, Qt::Key_Escape);
     });
     EXPECT_EQ(result, IDCANCEL);

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# The real program named something on its command line that is not a regular file (a FIFO, a
+# directory): instead of waiting in open() it shows its message at once; Enter closes it, and the
+# program ends with status 1 without its main window ever showing.
+# Usage: open-refused.sh TOVIK
+set -uo pipefail
+
+tovik=$1
+export LC_ALL=C.UTF-8  # the window names are matched
+work=$(mktemp -d) || exit 2
+xvfb_pid='' app_pid=''
+cleanup() {
+  local pid
+  for pid in "$app_pid" "$xvfb_pid"; do
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+  done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM
+
+fail() {
+  echo "FAIL: $*"
+  [ -s "$work/app.log" ] && { echo "--- program output:"; cat "$work/app.log"; }
+  exit 1
+}
+# wait_for MS COMMAND...: polls every 50 ms
+wait_for() {
+  local tries=$(($1 / 50))
+  shift
+  until "$@"; do
+    tries=$((tries - 1))
+    [ "$tries" -le 0 ] && return 1
+    sleep 0.05
+  done
+}
+
+for tool in Xvfb xdotool; do
+  command -v $tool >/dev/null || fail "$tool is missing (Debian packages xvfb xdotool)"
+done
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+wait_for 20000 grep -q '^[0-9]' "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=:$(head -n1 "$work/display")
+mkdir -m 700 "$work/runtime"
+mkfifo "$work/pipe" || exit 2
+mkdir "$work/folder" || exit 2
+
+win_visible() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
+app_alive() { kill -0 "$app_pid" 2>/dev/null; }
+message_or_ended() { win_visible '^Tovik$' || ! app_alive; }
+ended() { ! app_alive; }
+
+for name in "$work/pipe" "$work/folder"; do
+  env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" \
+    "$tovik" "$name" >"$work/app.log" 2>&1 &
+  app_pid=$!
+  wait_for 20000 message_or_ended || fail "$name: neither a message nor an end within 20 s"
+  app_alive || fail "$name: the program ended without a message"
+  ! win_visible '^Vorrin 2\.0$' || fail "$name: the main window is shown"
+  xdotool key Return
+  wait_for 10000 ended || fail "$name: Enter on the message did not end the program"
+  wait "$app_pid"
+  status=$?
+  app_pid=''
+  [ "$status" -eq 1 ] || fail "$name: exit status $status, not 1"
+  echo "$name: message shown, closed with Enter, exit status 1"
+done
