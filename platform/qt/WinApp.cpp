@@ -1,11 +1,12 @@
 #include "platform/WinApp.h"
 
 #include <QCoreApplication>
+#include <QFileDialog>
+#include <QSettings>
 #include <QStringList>
 
 #include "platform/DocTemplate.h"
 #include "platform/FrameWnd.h"
-#include "platform/qt/OpenFileDialog.h"
 #include "platform/qt/WndPeer.h"
 #include "res/ResourceIds.h"
 #include "res/StringTable.h"
@@ -104,10 +105,18 @@ void CWinApp::OnFileOpen()
 {
     if (m_templates.empty())
         return;
-    OpenFileDialog dialog(PeerWidget(AfxGetMainWnd()), QStringLiteral("開く"), QStringLiteral("すべてのファイル (*)"));
-    if (dialog.exec() != QDialog::Accepted)
+    // Qt's file dialog reads and writes its history in the user's and the system's QtProject.conf,
+    // and nothing turns that off. The program keeps no settings: both places are made ones where
+    // there is nothing to read and nothing can be written.
+    for (QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope})
+        QSettings::setPath(QSettings::NativeFormat, scope, QStringLiteral("/dev/null"));
+    QFileDialog dialog(PeerWidget(AfxGetMainWnd()), QStringLiteral("開く"));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setNameFilter(QStringLiteral("すべてのファイル (*)"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
-    const QByteArray path = dialog.selectedFile().toLocal8Bit();
+    const QByteArray path = dialog.selectedFiles().front().toLocal8Bit();
     m_templates.front()->OpenDocumentFile(path.constData());
 }
 

@@ -7,11 +7,13 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QImage>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -26,14 +28,13 @@
 #include "platform/FrameWnd.h"
 #include "platform/View.h"
 #include "platform/qt/FontMapping.h"
-#include "platform/qt/OpenFileDialog.h"
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/WndPeer.h"
 #include "render/Screens.h"
 
-// While it lives, closes every modal window that opens the way a user would dismiss it: the
-// settings dialog cancelled with Esc, message boxes confirmed (their texts kept), the Open
-// dialog given `fileToOpen` typed into its name box and Enter, or cancelled.
+// While it lives, closes every modal window that opens (`dialogs` counts them) the way a user would
+// dismiss it: the settings dialog cancelled with Esc, message boxes confirmed (their texts kept),
+// the Open dialog given `fileToOpen` typed into its name box and Enter, or cancelled.
 class ModalCloser {
 public:
     ModalCloser()
@@ -52,19 +53,27 @@ private:
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal || !modal->isVisible())
             return;
-        ++dialogs;
+        if (modal != m_last) {
+            m_last = modal;
+            ++dialogs;
+        }
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             messages.push_back(box->text());
             box->accept();
-        } else if (auto* files = qobject_cast<OpenFileDialog*>(modal); files && !fileToOpen.isEmpty()) {
-            files->nameBox()->clear();
-            QTest::keyClicks(files->nameBox(), fileToOpen);
-            QTest::keyClick(files->nameBox(), Qt::Key_Return);
+        } else if (auto* files = qobject_cast<QFileDialog*>(modal); files && !fileToOpen.isEmpty()) {
+            auto* name = files->findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_NE(name, nullptr);
+            name->clear();
+            QTest::keyClicks(name, fileToOpen);
+            // A dialog still busy with its first listing may eat the name: then it is typed again
+            // on the next poll, as a user would.
+            QTest::keyClick(name, Qt::Key_Return);
         } else if (modal->inherits("QDialog")) {
             QTest::keyClick(modal, Qt::Key_Escape);
         }
     }
     QTimer m_timer;
+    QPointer<QWidget> m_last;
 };
 
 // The real application started as the program starts it, with an empty command line.
