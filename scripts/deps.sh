@@ -1,4 +1,5 @@
-# Sourced by scripts/run and scripts/test: installs the Debian packages that are missing.
+# Sourced by scripts/run and scripts/test: installs the Debian packages that are missing and
+# configures a build.
 # Usage: tovik_install_missing package...
 tovik_install_missing() {
   local missing=()
@@ -18,5 +19,16 @@ tovik_install_missing() {
 TOVIK_BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev libgl-dev fonts-ipafont-mincho fonts-ipafont-gothic)
 # What the tests need on top: GoogleTest, Google Benchmark, a real X server with input and
 # screenshots, and the validators of the installed desktop entry and metadata.
-TOVIK_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-apps x11-utils
+TOVIK_TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-apps x11-utils
   desktop-file-utils appstream)
+
+# Usage: tovik_configure PRESET [cmake option...]
+# Quiet when it works; on failure shows CMake's own output, which says what is missing.
+tovik_configure() {
+  local out
+  if ! out=$(cmake --preset "$@" 2>&1); then
+    printf '%s\n' "$out" >&2
+    echo "$(basename "$0"): configuring the $1 build failed (see above)" >&2
+    return 1
+  fi
+}

@@ -6,19 +6,30 @@
 //   tovik-e2e-shot verdict SHOT vx vy vw vh            prints none, correct (a ring) or wrong (a cross)
 //   tovik-e2e-shot result SHOT vx vy vw vh TILE.bmp    star field and the result box with its text
 //   tovik-e2e-shot same SHOT1 SHOT2 x y w h            whether two shots agree in a screen rectangle
+//   tovik-e2e-shot label SHOT vx vy vw vh BOX TEXT     whether the quiz box BOX (question, remaining,
+//                                                     top, left, bottom or right) shows TEXT
 //
 // cx..ch is the main window's client area and vx..vh the view, in pixels of the shot. Exit status 0
-// when the check holds, 1 when it fails (each fault on a line of its own), 2 on bad input.
+// when the check holds, 1 when it fails (each fault on a line of its own: the screen is not, or not
+// yet, what was expected), 2 on bad input (a bad argument or a malformed dump).
 
 #include "game/ScreenLayout.h"
+#include "platform/qt/FontMapping.h"
+#include "platform/qt/QtCanvas.h"
+#include "render/Primitives.h"
+#include "render/ScreenLayout.h"
 
+#include <QGuiApplication>
 #include <QImage>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -65,39 +76,55 @@ int Shift(std::uint32_t mask)
     return s;
 }
 
-// ZPixmap dumps of a TrueColor screen with 24 or 32 bits per pixel, as xwd writes them.
+// ZPixmap dumps of a TrueColor screen with 24 or 32 bits per pixel, as xwd writes them: the
+// header, the colour map entries, then height rows of bytesPerLine bytes each, and nothing after.
 bool LoadXwd(const std::string& path, Shot& shot)
 {
     std::ifstream in(path, std::ios::binary);
-    std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (data.size() < 100) {
-        std::fprintf(stderr, "%s: not an xwd file\n", path.c_str());
+    if (!in) {
+        std::fprintf(stderr, "%s: cannot open the file\n", path.c_str());
         return false;
     }
+    std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto bad = [&](const std::string& why) {
+        std::fprintf(stderr, "%s: %s\n", path.c_str(), why.c_str());
+        return false;
+    };
+    if (data.size() < 100)
+        return bad("not an xwd file (" + std::to_string(data.size()) + " bytes)");
     auto field = [&](int i) { return Be32(&data[static_cast<std::size_t>(i) * 4]); };
     const std::uint32_t headerSize = field(0), format = field(2), width = field(4), height = field(5);
-    const std::uint32_t byteOrder = field(7), bpp = field(11), bytesPerLine = field(12);
+    const std::uint32_t byteOrder = field(7), pad = field(10), bpp = field(11), bytesPerLine = field(12);
     const std::uint32_t redMask = field(14), greenMask = field(15), blueMask = field(16);
     const std::uint32_t ncolors = field(19);
-    if (field(1) != 7 || format != 2 || (bpp != 32 && bpp != 24)) {
-        std::fprintf(stderr, "%s: expected a 24 or 32 bit ZPixmap xwd file\n", path.c_str());
-        return false;
-    }
+    if (field(1) != 7 || format != 2 || (bpp != 32 && bpp != 24))
+        return bad("expected a 24 or 32 bit ZPixmap xwd file");
+    if (headerSize < 100 || width == 0 || height == 0 || width > 16384 || height > 16384 || ncolors > 65536)
+        return bad("implausible header (header " + std::to_string(headerSize) + " bytes, " +
+                   std::to_string(width) + " x " + std::to_string(height) + ", " + std::to_string(ncolors) +
+                   " colours)");
+    if (pad != 8 && pad != 16 && pad != 32)
+        return bad("bitmap pad of " + std::to_string(pad) + " bits");
+    const std::uint32_t bytes = bpp / 8;
+    const std::uint32_t padded = (width * bpp + pad - 1) / pad * pad / 8;
+    if (bytesPerLine != padded)
+        return bad(std::to_string(bytesPerLine) + " bytes per line, but " + std::to_string(width) + " pixels of " +
+                   std::to_string(bytes) + " bytes padded to " + std::to_string(pad) + " bits make " +
+                   std::to_string(padded));
     const std::size_t offset = headerSize + std::size_t{ncolors} * 12;
-    if (data.size() < offset + std::size_t{bytesPerLine} * height) {
-        std::fprintf(stderr, "%s: truncated\n", path.c_str());
-        return false;
-    }
+    const std::size_t expected = offset + std::size_t{bytesPerLine} * height;
+    if (data.size() != expected)
+        return bad("the header promises " + std::to_string(expected) + " bytes, the file has " +
+                   std::to_string(data.size()));
     shot.width = static_cast<int>(width);
     shot.height = static_cast<int>(height);
     shot.pixels.resize(std::size_t{width} * height);
-    const int bytes = static_cast<int>(bpp / 8);
     for (std::uint32_t y = 0; y < height; ++y) {
         const unsigned char* row = &data[offset + std::size_t{y} * bytesPerLine];
         for (std::uint32_t x = 0; x < width; ++x) {
             const unsigned char* p = row + std::size_t{x} * bytes;
             std::uint32_t v = 0;
-            for (int i = 0; i < bytes; ++i)
+            for (std::uint32_t i = 0; i < bytes; ++i)
                 v |= std::uint32_t{byteOrder == 0 ? p[i] : p[bytes - 1 - i]} << (8 * i);
             shot.pixels[std::size_t{y} * width + x] = {static_cast<int>((v & redMask) >> Shift(redMask)),
                                                        static_cast<int>((v & greenMask) >> Shift(greenMask)),
@@ -323,9 +350,71 @@ int Same(const Shot& a, const Shot& b, int x0, int y0, int w, int h)
     return 0;
 }
 
-int Usage()
+struct LabelledBox {
+    const char* name;
+    CRect rect;
+    int size;  // tenths of a point
+};
+
+const LabelledBox kLabelledBoxes[] = {
+    {"question", ScreenRects::QuestionBox, 330},   {"remaining", ScreenRects::RemainingBox, 160},
+    {"top", ScreenRects::TopChoiceBox, 300},       {"left", ScreenRects::LeftChoiceBox, 300},
+    {"bottom", ScreenRects::BottomChoiceBox, 300}, {"right", ScreenRects::RightChoiceBox, 300},
+};
+
+// The box as the quiz screen draws it, by the program's own drawing code on an offscreen canvas:
+// white with a black outline, the text in black centred from 8 pixels below its top.
+QImage RenderBox(const LabelledBox& box, const std::string& text)
 {
-    std::fprintf(stderr, "usage: tovik-e2e-shot find-view|title|quiz|verdict|result|same ...\n");
+    QImage image(500, 400, QImage::Format_RGB32);
+    image.fill(qRgb(255, 0, 255));
+    std::unique_ptr<CDC> dc(NewCanvasOnImage(image));
+    dc->Rectangle(box.rect);
+    DrawLabel(*dc, 0, 0, 0x000000, 0x000000, box.size, "ＭＳ 明朝", text, 1, box.rect);
+    return image;
+}
+
+// Pixel for pixel over the visible part of the box, outline included.
+int CheckLabel(const Shot& shot, const View& v, const LabelledBox& box, const std::string& text)
+{
+    const QImage expected = RenderBox(box, text);
+    int compared = 0, differing = 0, worst = 0;
+    Rgb c;
+    for (int y = box.rect.top; y < box.rect.bottom; ++y)
+        for (int x = box.rect.left; x < box.rect.right; ++x) {
+            if (!ViewPixel(shot, v, x, y, c))
+                continue;
+            ++compared;
+            const Rgb e = BmpAt(expected, x, y);
+            const int d = std::max({std::abs(c.r - e.r), std::abs(c.g - e.g), std::abs(c.b - e.b)});
+            if (d > 0)
+                ++differing;
+            worst = std::max(worst, d);
+        }
+    if (compared == 0) {
+        std::printf("the %s box is not in the view\n", box.name);
+        return 1;
+    }
+    if (differing == 0)
+        return 0;
+    std::printf("the %s box does not show \"%s\": %d of %d pixels differ, by up to %d\n", box.name, text.c_str(),
+                differing, compared, worst);
+    return 1;
+}
+
+struct BadInput {
+    std::string what;
+};
+
+int Usage(const std::string& why)
+{
+    std::fprintf(stderr, "tovik-e2e-shot: %s\n", why.c_str());
+    std::fprintf(stderr,
+                 "usage: tovik-e2e-shot find-view SHOT cx cy cw ch\n"
+                 "       tovik-e2e-shot title|quiz|result SHOT vx vy vw vh BITMAP\n"
+                 "       tovik-e2e-shot verdict SHOT vx vy vw vh\n"
+                 "       tovik-e2e-shot same SHOT1 SHOT2 x y w h\n"
+                 "       tovik-e2e-shot label SHOT vx vy vw vh question|remaining|top|left|bottom|right TEXT\n");
     return 2;
 }
 
@@ -333,18 +422,33 @@ int Usage()
 
 int main(int argc, char** argv)
 {
-    std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.size() < 2)
-        return Usage();
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.empty())
+        return Usage("no command");
     const std::string& command = args[0];
-    auto number = [&](std::size_t i) { return std::stoi(args.at(i)); };
+    const std::vector<std::pair<std::string, std::size_t>> arity{
+        {"find-view", 6}, {"title", 7}, {"quiz", 7}, {"result", 7}, {"verdict", 6}, {"same", 7}, {"label", 8}};
+    const auto known = std::find_if(arity.begin(), arity.end(), [&](const auto& a) { return a.first == command; });
+    if (known == arity.end())
+        return Usage("unknown command '" + command + "'");
+    if (args.size() != known->second)
+        return Usage(command + " takes " + std::to_string(known->second - 1) + " arguments, not " +
+                     std::to_string(args.size() - 1));
+    auto number = [&](std::size_t i) {
+        int n = 0;
+        const std::string& a = args[i];
+        const auto [end, error] = std::from_chars(a.data(), a.data() + a.size(), n);
+        if (a.empty() || error != std::errc() || end != a.data() + a.size())
+            throw BadInput{"argument " + std::to_string(i) + " of " + command + ", '" + a + "', is not a number"};
+        return n;
+    };
     try {
         Shot shot;
         if (!LoadXwd(args[1], shot))
             return 2;
         if (command == "same") {
             Shot other;
-            if (!LoadXwd(args.at(2), other))
+            if (!LoadXwd(args[2], other))
                 return 2;
             return Same(shot, other, number(3), number(4), number(5), number(6));
         }
@@ -353,17 +457,28 @@ int main(int argc, char** argv)
         const View view{number(2), number(3), number(4), number(5)};
         if (command == "verdict")
             return ClassifyVerdict(shot, view);
+        if (command == "label") {
+            const auto box = std::find_if(std::begin(kLabelledBoxes), std::end(kLabelledBoxes),
+                                          [&](const LabelledBox& b) { return args[6] == b.name; });
+            if (box == std::end(kLabelledBoxes))
+                return Usage("no quiz box named '" + args[6] + "'");
+            // The reference is drawn offscreen, unscaled, at the DPI the program's fonts are sized for.
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            for (const char* name : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI"})
+                qunsetenv(name);
+            int qtArgc = 1;
+            QGuiApplication app(qtArgc, argv);
+            return CheckLabel(shot, view, *box, args[7]);
+        }
         QImage bitmap;
-        if (!LoadBmp(args.at(6), bitmap))
+        if (!LoadBmp(args[6], bitmap))
             return 2;
         if (command == "title")
             return CheckTitle(shot, view, bitmap);
         if (command == "quiz")
             return CheckQuiz(shot, view, bitmap);
-        if (command == "result")
-            return CheckResult(shot, view, bitmap);
-    } catch (const std::exception&) {
-        return Usage();
+        return CheckResult(shot, view, bitmap);
+    } catch (const BadInput& e) {
+        return Usage(e.what);
     }
-    return Usage();
 }

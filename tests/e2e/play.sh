@@ -1,22 +1,46 @@
 #!/usr/bin/env bash
 # Plays a short game of the real program on a virtual X server with real key presses and checks
-# the screens in real screenshots.
+# the screens in real screenshots, down to the name and the symbols in the boxes.
 # Usage: play.sh TOVIK SHOTCHECK LOGO.bmp TILE.bmp
 # TOVIK_E2E_WM=<command> runs a window manager first; TOVIK_E2E_DIR is where the shots are kept
-# (default ./e2e-play).
+# (default ./e2e-play). The directory is emptied first, but only if an earlier run made it.
 set -uo pipefail
 
 tovik=$1 check=$2 logo=$3 tile=$4
 # Window names are Japanese: without a UTF-8 locale Qt stores them in a form xdotool cannot match.
 export LC_ALL=C.UTF-8
 work=${TOVIK_E2E_DIR:-$PWD/e2e-play}
-rm -rf "$work" && mkdir -p "$work" || exit 2
+marker=.tovik-e2e-play
+if [ -e "$work" ] || [ -L "$work" ]; then
+  if [ ! -f "$work/$marker" ]; then
+    echo "play.sh: $work exists but holds no $marker, so this script did not make it; not deleting it" >&2
+    exit 2
+  fi
+  rm -rf "$work"
+fi
+mkdir -p "$work" && : >"$work/$marker" && mkdir -m 700 "$work/runtime" || exit 2
+# For the program and for the checker's offscreen Qt alike.
+export XDG_RUNTIME_DIR=$work/runtime
 
 xvfb_pid='' wm_pid='' app_pid=''
+# stop PID: TERM, and KILL if it has not ended after 3 s.
+stop() {
+  kill "$1" 2>/dev/null || return 0
+  local i
+  for i in $(seq 60); do
+    kill -0 "$1" 2>/dev/null || break
+    sleep 0.05
+  done
+  if kill -0 "$1" 2>/dev/null; then
+    echo "pid $1 outlived TERM by 3 s: killing it"
+    kill -KILL "$1" 2>/dev/null
+  fi
+  wait "$1" 2>/dev/null
+}
 cleanup() {
   local pid
   for pid in "$app_pid" "$wm_pid" "$xvfb_pid"; do
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+    [ -n "$pid" ] && stop "$pid"
   done
 }
 trap cleanup EXIT
@@ -32,11 +56,15 @@ fail() {
   exit 1
 }
 
-# Polls a command every 50 ms for up to $1 milliseconds.
+# Polls a command every 50 ms for up to $1 milliseconds while it returns 1 ("not yet"); any
+# other failure (2: the checker's bad input) ends the wait at once.
 wait_for() {
-  local end=$(($(now_ms) + $1))
+  local end=$(($(now_ms) + $1)) status
   shift
-  until "$@"; do
+  while :; do
+    "$@"
+    status=$?
+    [ "$status" = 1 ] || return "$status"
     [ "$(now_ms)" -gt "$end" ] && return 1
     sleep 0.05
   done
@@ -74,6 +102,16 @@ shot() {
 win_visible() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
 win_gone() { ! win_visible "$1"; }
 visible_windows() { xdotool search --onlyvisible --name '' 2>/dev/null | sort; }
+# The mapped override-redirect windows (popup menus), one id a line.
+popups() {
+  local w info
+  for w in $(xwininfo -root -children | sed -n 's/^ *\(0x[0-9a-f]*\) .*/\1/p'); do
+    info=$(xwininfo -id "$w" 2>/dev/null) || continue
+    grep -q 'Map State: IsViewable' <<<"$info" && grep -q 'Override Redirect State: yes' <<<"$info" && echo "$w"
+  done | sort
+}
+# appeared LIST: whether LIST (a function) now prints a window it did not print into $before.
+appeared() { comm -13 <(echo "$before") <("$1") | grep -q .; }
 
 # geometry ID: sets gx gy gw gh (absolute position and size, border included)
 geometry() {
@@ -90,9 +128,7 @@ geometry() {
 
 # --- start the program
 log "starting $tovik"
-mkdir -m 700 "$work/runtime"
-env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_FONT_DPI QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" \
-  "$tovik" >"$work/app.log" 2>&1 &
+env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_FONT_DPI QT_QPA_PLATFORM=xcb "$tovik" >"$work/app.log" 2>&1 &
 app_pid=$!
 
 app_alive() { kill -0 "$app_pid" 2>/dev/null; }
@@ -147,13 +183,13 @@ xdotool key space
 wait_for 10000 win_visible "$dialog" || fail "space on the title screen opened no \"開始前設定\" window"
 log "settings dialog shown"
 clear_box='End BackSpace BackSpace BackSpace BackSpace BackSpace'
-# From 1 to 1 makes hydrogen the answer of every question; the count 5 is out of range.
+# Element numbers 20 to 29 in number order (the order the dialog offers first): each question's
+# answer is known. The count 5 is out of range.
 # shellcheck disable=SC2086
-xdotool key --delay 20 $clear_box 1 Tab $clear_box 1 Tab $clear_box 5
+xdotool key --delay 20 $clear_box 2 0 Tab $clear_box 2 9 Tab $clear_box 5
 before=$(visible_windows)
 xdotool key Return
-new_window() { comm -13 <(echo "$before") <(visible_windows) | grep -q .; }
-wait_for 10000 new_window || fail "a count of 5 brought no message window"
+wait_for 10000 appeared visible_windows || fail "a count of 5 brought no message window"
 # Under a window manager its frame is new too: the message is the new window with a name.
 for message in $(comm -13 <(echo "$before") <(visible_windows)); do
   [ -n "$(xdotool getwindowname "$message" 2>/dev/null)" ] && break
@@ -178,8 +214,14 @@ quiz_ok() { # quiz_ok NAME: shot and quiz check
 wait_for 10000 quiz_ok q0 || { cat "$work/q0.txt"; fail "the quiz screen is not shown after the dialog"; }
 log "quiz screen checked"
 
+# shows SHOT BOX TEXT: whether the quiz box shows exactly TEXT, as the program draws it
+shows() { "$check" label "$work/$1.xwd" $view "$2" "$3"; }
+
 # --- play: each question is answered with the arrows in turn until the verdict is a ring
+names=(カルシウム スカンジウム チタン バナジウム クロム マンガン 鉄 コバルト ニッケル 銅)
+symbols=(Ca Sc Ti V Cr Mn Fe Co Ni Cu)
 keys=(Up Left Down Right)
+declare -A box_of=([Up]=top [Left]=left [Down]=bottom [Right]=right)
 current=q0
 shots=0
 verdict_on() { # verdict_on NAME: a shot showing a red mark; sets mark
@@ -195,37 +237,56 @@ verdict_off() {
   shot "$1" && [ "$("$check" verdict "$work/$1.xwd" $view)" = none ]
 }
 wrong_total=0
+declare -A accepted_keys=()
 for question in $(seq 1 10); do
+  name=${names[question - 1]} symbol=${symbols[question - 1]}
+  remaining=$(printf '残り%03d問' $((10 - question)))
+  shows "$current" question "$name" || fail "question $question: the question box does not show \"$name\""
+  shows "$current" remaining "$remaining" || fail "question $question: the remaining box does not show \"$remaining\""
+  # Exactly one box shows the answer's symbol: its arrow must be the one that yields the ring.
+  right_key=''
+  for key in "${keys[@]}"; do
+    shows "$current" "${box_of[$key]}" "$symbol" >/dev/null
+    case $? in
+      0) [ -z "$right_key" ] || fail "question $question: \"$symbol\" shows in two boxes"; right_key=$key ;;
+      1) ;;
+      *) fail "question $question: the checker failed on the ${box_of[$key]} box" ;;
+    esac
+  done
+  [ -n "$right_key" ] || fail "question $question: no box shows \"$symbol\""
   answered=''
   for key in "${keys[@]}"; do
-    name="q${question}-$key"
+    shot_name="q${question}-$key"
     xdotool key "$key"
-    wait_for 1500 verdict_on "$name-mark" || fail "question $question, $key: no red verdict mark on the screen"
+    wait_for 1500 verdict_on "$shot_name-mark" || fail "question $question, $key: no red verdict mark on the screen"
     # The mark is drawn over the quiz screen without clearing it: the left strip is untouched.
-    "$check" same "$work/$current.xwd" "$work/$name-mark.xwd" "$vx" "$vy" 100 "$vh" >/dev/null ||
+    "$check" same "$work/$current.xwd" "$work/$shot_name-mark.xwd" "$vx" "$vy" 100 "$vh" >/dev/null ||
       fail "question $question, $key: the screen beside the verdict mark changed"
-    wait_for 3000 verdict_off "$name" || fail "question $question, $key: the verdict mark stays on the screen"
+    wait_for 3000 verdict_off "$shot_name" || fail "question $question, $key: the verdict mark stays on the screen"
     if [ "${mark%% *}" = wrong ]; then
+      [ "$key" != "$right_key" ] || fail "question $question: $key, the arrow to \"$symbol\", was judged wrong"
       wrong_total=$((wrong_total + 1))
-      "$check" same "$work/$current.xwd" "$work/$name.xwd" "$vx" "$vy" "$vw" "$vh" >/dev/null ||
+      "$check" same "$work/$current.xwd" "$work/$shot_name.xwd" "$vx" "$vy" "$vw" "$vh" >/dev/null ||
         fail "question $question, $key: a wrong answer did not show the same question again"
       continue
     fi
+    [ "$key" = "$right_key" ] || fail "question $question: $key was judged right, but \"$symbol\" is in the ${box_of[$right_key]} box"
     answered=$key
     break
   done
   [ -n "$answered" ] || fail "question $question: none of the four arrows was judged right"
+  accepted_keys[$answered]=1
   if [ "$question" -lt 10 ]; then
-    "$check" quiz "$work/$name.xwd" $view "$tile" >"$work/$name.txt" ||
-      { cat "$work/$name.txt"; fail "question $question: no quiz screen after the right answer"; }
-    rx=$((vx + 340)) ry=$((vy + 90))
-    ! "$check" same "$work/$current.xwd" "$work/$name.xwd" $rx $ry 120 40 >/dev/null ||
-      fail "question $question: the remaining count did not change after the right answer"
-    current=$name
+    "$check" quiz "$work/$shot_name.xwd" $view "$tile" >"$work/$shot_name.txt" ||
+      { cat "$work/$shot_name.txt"; fail "question $question: no quiz screen after the right answer"; }
+    current=$shot_name
   fi
-  log "question $question: $answered right, $wrong_total wrong so far"
+  log "question $question: $name, \"$symbol\" under $answered; $wrong_total wrong so far"
 done
-log "verdict marks caught in $shots screenshots"
+# The answer's box is drawn at random: with one box every time the checks above could not tell
+# a misplaced symbol from a right one.
+[ "${#accepted_keys[@]}" -ge 2 ] || fail "the answer was in the same box in all ten questions: ${!accepted_keys[*]}"
+log "verdict marks caught in $shots screenshots; the answers were in ${#accepted_keys[@]} different boxes"
 
 result_ok() { shot "$1" && "$check" result "$work/$1.xwd" $view "$tile" >"$work/$1.txt"; }
 wait_for 3000 result_ok result || { cat "$work/result.txt"; fail "no result screen after the tenth right answer"; }
@@ -233,17 +294,20 @@ log "result screen checked"
 
 # --- the about box from the Help menu, by keyboard; closing it leaves the result as it was
 about='^Tovikのﾊﾞｰｼﾞｮﾝ情報$'
+before=$(popups)
 xdotool key alt+h
-sleep 0.3
+wait_for 5000 appeared popups || fail "Alt+H opened no menu"
 xdotool key Return
 wait_for 10000 win_visible "$about" || fail "Alt+H and Enter opened no \"Tovikのﾊﾞｰｼﾞｮﾝ情報\" window"
 log "about box shown"
 xdotool key Return
 wait_for 10000 win_gone "$about" || fail "Enter did not close the about box"
-sleep 0.3
-result_ok result-after-about || { cat "$work/result-after-about.txt"; fail "the result screen is gone after the about box"; }
-"$check" same "$work/result.xwd" "$work/result-after-about.xwd" "$vx" "$vy" "$vw" "$vh" ||
-  fail "the result screen changed across the about box"
+result_back() {
+  result_ok result-after-about &&
+    "$check" same "$work/result.xwd" "$work/result-after-about.xwd" "$vx" "$vy" "$vw" "$vh" >"$work/result-after-about.txt"
+}
+wait_for 3000 result_back ||
+  { cat "$work/result-after-about.txt"; fail "the result screen is not as it was before the about box"; }
 log "about box closed with Enter; the result screen is unchanged"
 
 # --- any key goes back to the title
@@ -252,8 +316,9 @@ wait_for 5000 title_ready || { cat "$work/title.txt"; fail "a key on the result 
 log "back on the title screen"
 
 # --- Exit from the Game menu by keyboard
+before=$(popups)
 xdotool key alt+g
-sleep 0.3
+wait_for 5000 appeared popups || fail "Alt+G opened no menu"
 xdotool key x
 exited() { ! kill -0 "$app_pid" 2>/dev/null; }
 wait_for 10000 exited || fail "Alt+G, X did not end the program"
