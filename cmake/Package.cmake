@@ -1,7 +1,6 @@
 # `cpack -G DEB` (or the target package) in a release build makes build/tovik_2.0.0_amd64.deb
-# from the install rules:
-# the program, its menu entry, metadata and icon, and here the manual page and the files Debian
-# wants in /usr/share/doc/tovik.
+# from the install rules: the program, its menu entry, metadata and icon, and from here the manual
+# page and the files Debian wants in /usr/share/doc/tovik.
 include(GNUInstallDirs)
 
 # Debian wants the manual page and the changelog gzipped at the highest level, without the
