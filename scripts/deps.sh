@@ -21,6 +21,8 @@ TOVIK_BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev libgl-dev fonts-ipafont
 # screenshots, and the validators of the installed desktop entry and metadata.
 TOVIK_TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-apps x11-utils
   desktop-file-utils appstream)
+# The Debian package's test: dpkg-shlibdeps for its dependencies, lintian, man for its manual page.
+TOVIK_TEST_PACKAGES+=(dpkg-dev lintian file man-db)
 
 # Usage: tovik_configure PRESET [cmake option...]
 # Quiet when it works; on failure shows CMake's own output, which says what is missing.

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Makes the Debian package from this build with CPack and checks it: the files a player needs
+# are in it, its dependencies were computed from the binary, and lintian finds neither an
+# error nor a warning.
+# Usage: lint.sh CPACK BUILD_DIR OUT_DIR   (OUT_DIR gets the one .deb, for package.install)
+set -uo pipefail
+cpack=$1 build=$2 out=$3
+fail() { echo "FAIL: $*"; exit 1; }
+for tool in lintian dpkg-shlibdeps; do
+  command -v $tool >/dev/null || fail "$tool is missing (Debian packages lintian dpkg-dev)"
+done
+
+stage=$(mktemp -d)
+trap 'rm -rf "$stage"' EXIT
+mkdir -p "$out" && rm -f "$out"/*.deb || exit 1
+"$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$stage" >"$stage/cpack.log" 2>&1 ||
+  { cat "$stage/cpack.log"; fail "cpack could not make the package"; }
+debs=("$stage"/*.deb)
+[ ${#debs[@]} = 1 ] && [ -f "${debs[0]}" ] || fail "cpack made ${#debs[@]} packages, not one: ${debs[*]}"
+deb=${debs[0]}
+name=$(basename "$deb")
+[[ $name = tovik_*_$(dpkg --print-architecture).deb ]] || fail "the package is named $name"
+echo "package: $name, $(stat -c %s "$deb") bytes"
+
+faults=0
+fault() { echo "FAIL: $*"; faults=$((faults + 1)); }
+contents=$(dpkg-deb -c "$deb" | awk '{print $6}') || fail "dpkg-deb cannot read $name"
+for path in ./usr/bin/tovik ./usr/share/applications/tovik.desktop ./usr/share/metainfo/tovik.metainfo.xml \
+  ./usr/share/icons/hicolor/32x32/apps/tovik.png ./usr/share/man/man6/tovik.6.gz \
+  ./usr/share/doc/tovik/copyright ./usr/share/doc/tovik/changelog.gz; do
+  grep -qxF "$path" <<<"$contents" || fault "${path#.} is not in the package"
+done
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+for dep in libc6 libqt6widgets6 fonts-ipafont-mincho fonts-ipafont-gothic; do
+  grep -qE "(^|, )$dep( |,|$)" <<<"$depends" || fault "Depends does not name $dep"
+done
+
+echo "--- lintian"
+lintian --info --fail-on error,warning "$deb" 2>&1 | grep -v '^running with root privileges'
+[ "${PIPESTATUS[0]}" = 0 ] || fault "lintian reports errors or warnings"
+
+[ "$faults" = 0 ] || exit 1
+mv "$deb" "$out/" || exit 1
+echo "package: all checks passed"
