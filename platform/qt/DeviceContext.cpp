@@ -77,11 +77,25 @@ QRect ToDevice(const QRect& rect, qreal ratio)
                  QPoint(ToDevice(rect.left() + rect.width(), ratio) - 1, ToDevice(rect.top() + rect.height(), ratio) - 1));
 }
 
-// The image's own pixels, addressed in device pixels (ratio 1).
-QImage DevicePixels(QImage& image)
-{
-    return QImage(image.bits(), image.width(), image.height(), image.bytesPerLine(), image.format());
-}
+// While it lives, a painter on the image addresses its device pixels (ratio 1). The image keeps its
+// paint engine, which a second image over the same pixels would build anew on every call.
+class DevicePixelScope {
+public:
+    explicit DevicePixelScope(QImage& image) : m_image(image), m_ratio(image.devicePixelRatio())
+    {
+        m_image.setDevicePixelRatio(1);
+    }
+    ~DevicePixelScope() { m_image.setDevicePixelRatio(m_ratio); }
+    DevicePixelScope(const DevicePixelScope&) = delete;
+    DevicePixelScope& operator=(const DevicePixelScope&) = delete;
+    qreal Ratio() const { return m_ratio; }
+
+private:
+    QImage& m_image;
+    qreal m_ratio;
+};
+
+// A source image's pixels, for reading in device pixels.
 QImage DevicePixels(const QImage& image)
 {
     return QImage(image.constBits(), image.width(), image.height(), image.bytesPerLine(), image.format());
@@ -141,11 +155,10 @@ BOOL CDC::Rectangle(int left, int top, int right, int bottom)
     if (right - left > 0 && bottom - top > 0) {
         // The outline is as many whole device pixels thick on every side, round(ratio), so that
         // it stays crisp and even at fractional ratios too.
-        const qreal ratio = surface->devicePixelRatio();
-        const QRect outer = ToDevice(QRect(left, top, right - left, bottom - top), ratio);
-        const int pen = std::max(1, qRound(ratio));
-        QImage pixels = DevicePixels(*surface);
-        QPainter painter(&pixels);
+        const DevicePixelScope pixels(*surface);
+        const QRect outer = ToDevice(QRect(left, top, right - left, bottom - top), pixels.Ratio());
+        const int pen = std::max(1, qRound(pixels.Ratio()));
+        QPainter painter(surface);
         painter.fillRect(outer, Qt::black);
         const QRect inside = outer.marginsRemoved(QMargins(pen, pen, pen, pen));
         if (inside.width() > 0 && inside.height() > 0)
@@ -291,8 +304,8 @@ BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* source, int sourceX, 
         sourcePixels = sourcePixels.copy(fromPixels);
         fromPixels = sourcePixels.rect();
     }
-    QImage pixels = DevicePixels(*surface);
-    QPainter painter(&pixels);
+    const DevicePixelScope pixels(*surface);
+    QPainter painter(surface);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     if (to.size() == fromPixels.size()) {
         painter.drawImage(to.topLeft(), sourcePixels, fromPixels);
