@@ -4,7 +4,7 @@
 
 namespace {
 
-// The real shell on a screen with TOVIK_TEST_SCALE_FACTOR device pixels per coordinate.
+// The real shell on a screen with TOVIK_TEST_RATIO device pixels per coordinate.
 class ViewRatioTest : public ShellTest {
 protected:
     qreal Ratio() const { return view->devicePixelRatio(); }
@@ -36,7 +36,7 @@ protected:
 // The screens reach the screen as drawn at its own resolution, not drawn at 1× and enlarged.
 TEST_F(ViewRatioTest, TheScreensAreShownAtTheScreensResolution)
 {
-    ASSERT_EQ(Ratio(), qreal(std::atof(TOVIK_TEST_SCALE_FACTOR)));
+    ASSERT_EQ(Ratio(), qreal(TOVIK_TEST_RATIO)) << "the screen from the configuration in CMakeLists.txt";
     EXPECT_EQ(PresentedPixels(), RenderedPixels([](CDC& dc) { PaintTitleScreen(dc); })) << "the title";
     StartQuiz();
     const GameState quiz = State();
