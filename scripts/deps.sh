@@ -15,12 +15,14 @@ tovik_install_missing() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" || return 1
 }
 
-# What building and running the game needs.
-TOVIK_BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev libgl-dev fonts-ipafont-mincho fonts-ipafont-gothic)
+# What building and running the game needs (Qt's own translations for its dialogs included).
+TOVIK_BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev libgl-dev qt6-translations-l10n fonts-ipafont-mincho
+  fonts-ipafont-gothic)
 # What the tests need on top: GoogleTest, Google Benchmark, a real X server with input and
-# screenshots, and the validators of the installed desktop entry and metadata.
+# screenshots, the validators of the installed desktop entry and metadata, and a Latin-only font
+# for the start-up test without Japanese faces.
 TOVIK_TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-apps x11-utils
-  desktop-file-utils appstream)
+  desktop-file-utils appstream fonts-dejavu-core)
 # The Debian package's test: dpkg-shlibdeps for its dependencies, lintian, man for its manual page.
 TOVIK_TEST_PACKAGES+=(dpkg-dev lintian file man-db)
 

@@ -10,6 +10,11 @@
 // so that pixel figures are exact (test discovery runs without CTest's environment). HOME and
 // XDG_CONFIG_HOME point into a fresh temporary folder, where the tests can see whether anything
 // was written, and which keeps the real ones out of reach.
+#if defined(__SANITIZE_ADDRESS__)
+// The leak checker's suppressions, also for runs that CTest starts without the environment.
+extern "C" const char* __lsan_default_options() { return "suppressions=" TOVIK_LSAN_SUPPRESSIONS ":print_suppressions=0"; }
+#endif
+
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

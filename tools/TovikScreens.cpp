@@ -1,11 +1,16 @@
-// Renders every screen headless into PNG files: tovik-screens OUTDIR
+// Renders every screen headless into PNG files: tovik-screens [--scale RATIO] OUTDIR. At a ratio
+// other than 1 the pictures have that many pixels per coordinate, as on a high-density screen, and
+// their names end in @RATIOx (screen-title@2x.png).
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
+#include <string_view>
 
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
+#include <QtMath>
 
 #include "game/GameState.h"
 #include "platform/qt/FontMapping.h"
@@ -38,20 +43,28 @@ GameState Result(int wrong, double rate)
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTDIR\n", argv[0]);
+    double ratio = 1;
+    const char* outDir = argc == 2 ? argv[1] : nullptr;
+    if (argc == 4 && std::string_view(argv[1]) == "--scale") {
+        char* end = nullptr;
+        ratio = std::strtod(argv[2], &end);
+        outDir = *end == '\0' && ratio >= 1 && ratio <= 8 ? argv[3] : nullptr;
+    }
+    if (!outDir) {
+        std::fprintf(stderr, "usage: %s [--scale RATIO] OUTDIR   (RATIO from 1 to 8, e.g. 2 or 1.5)\n", argv[0]);
         return 2;
     }
-    // Always offscreen and unscaled, so that the pictures match what the tests measure.
+    // Always offscreen and unscaled (the ratio comes from --scale alone), so that the pictures match
+    // what the tests measure.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     for (const char* name : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI"})
         qunsetenv(name);
     QGuiApplication app(argc, argv);
     InstallFontSubstitutions();
 
-    const QDir out(QString::fromLocal8Bit(argv[1]));
+    const QDir out(QString::fromLocal8Bit(outDir));
     if (!out.mkpath(".")) {
-        std::fprintf(stderr, "%s: cannot create %s\n", argv[0], argv[1]);
+        std::fprintf(stderr, "%s: cannot create %s\n", argv[0], outDir);
         return 1;
     }
 
@@ -78,14 +91,18 @@ int main(int argc, char** argv)
     };
     int status = 0;
     for (const auto& screen : screens) {
-        QImage image(500, 400, QImage::Format_RGB32);
+        QImage image(qCeil(500 * ratio), qCeil(400 * ratio), QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
         image.fill(Qt::white);
         {
             // Each screen on a fresh canvas, as every window event gets one.
             std::unique_ptr<CDC> dc(NewCanvasOnImage(image));
             screen.paint(*dc);
         }
-        const QString path = out.filePath(QString::fromLatin1(screen.file));
+        QString file = QString::fromLatin1(screen.file);
+        if (ratio != 1)
+            file.insert(file.lastIndexOf(u'.'), QStringLiteral("@%1x").arg(ratio));
+        const QString path = out.filePath(file);
         if (!image.save(path, "PNG")) {
             std::fprintf(stderr, "%s: cannot write %s\n", argv[0], qPrintable(path));
             status = 1;

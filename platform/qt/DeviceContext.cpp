@@ -1,6 +1,7 @@
 #include "platform/DeviceContext.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 #include <utility>
 
@@ -64,6 +65,46 @@ struct CDC::Impl {
     }
 };
 
+namespace {
+
+// A surface's pixels may be finer than its coordinates (its device-pixel ratio): coordinates stay
+// those of the 1× layout, and an edge falls on the nearest device pixel boundary.
+int ToDevice(int coordinate, qreal ratio) { return int(std::floor(coordinate * ratio + 0.5)); }
+
+QRect ToDevice(const QRect& rect, qreal ratio)
+{
+    return QRect(QPoint(ToDevice(rect.left(), ratio), ToDevice(rect.top(), ratio)),
+                 QPoint(ToDevice(rect.left() + rect.width(), ratio) - 1, ToDevice(rect.top() + rect.height(), ratio) - 1));
+}
+
+// While it lives, a painter on the image addresses its device pixels (ratio 1). The image keeps its
+// paint engine, which a second image over the same pixels would build anew on every call.
+class DevicePixelScope {
+public:
+    explicit DevicePixelScope(QImage& image) : m_image(image), m_ratio(image.devicePixelRatio())
+    {
+        m_image.setDevicePixelRatio(1);
+    }
+    ~DevicePixelScope() { m_image.setDevicePixelRatio(m_ratio); }
+    DevicePixelScope(const DevicePixelScope&) = delete;
+    DevicePixelScope& operator=(const DevicePixelScope&) = delete;
+    qreal Ratio() const { return m_ratio; }
+
+private:
+    QImage& m_image;
+    qreal m_ratio;
+};
+
+// A source image's pixels, for reading in device pixels.
+QImage DevicePixels(const QImage& image)
+{
+    return QImage(image.constBits(), image.width(), image.height(), image.bytesPerLine(), image.format());
+}
+
+QRect LogicalRect(const QImage& image) { return QRect(QPoint(0, 0), image.deviceIndependentSize().toSize()); }
+
+}  // namespace
+
 CDC::CDC() = default;
 
 CDC::~CDC() = default;
@@ -111,13 +152,17 @@ BOOL CDC::Rectangle(int left, int top, int right, int bottom)
         std::swap(left, right);
     if (top > bottom)
         std::swap(top, bottom);
-    const int width = right - left;
-    const int height = bottom - top;
-    if (width > 0 && height > 0) {
+    if (right - left > 0 && bottom - top > 0) {
+        // The outline is as many whole device pixels thick on every side, round(ratio), so that
+        // it stays crisp and even at fractional ratios too.
+        const DevicePixelScope pixels(*surface);
+        const QRect outer = ToDevice(QRect(left, top, right - left, bottom - top), pixels.Ratio());
+        const int pen = std::max(1, qRound(pixels.Ratio()));
         QPainter painter(surface);
-        painter.fillRect(left, top, width, height, Qt::black);
-        if (width > 2 && height > 2)
-            painter.fillRect(left + 1, top + 1, width - 2, height - 2, m_impl->BrushColour());
+        painter.fillRect(outer, Qt::black);
+        const QRect inside = outer.marginsRemoved(QMargins(pen, pen, pen, pen));
+        if (inside.width() > 0 && inside.height() > 0)
+            painter.fillRect(inside, m_impl->BrushColour());
     }
     m_impl->Drawn();
     return TRUE;
@@ -249,16 +294,32 @@ BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* source, int sourceX, 
     if (!from || from->isNull())
         return TRUE;  // nothing to copy: the destination keeps what it had
     // Only the part of the block that lies inside the source is copied.
-    const QRect block = QRect(sourceX, sourceY, width, height).intersected(from->rect());
+    const QRect block = QRect(sourceX, sourceY, width, height).intersected(LogicalRect(*from));
     if (block.isEmpty())
         return TRUE;
-    const QPoint to(x + block.x() - sourceX, y + block.y() - sourceY);
+    const QRect to = ToDevice(block.translated(x - sourceX, y - sourceY), surface->devicePixelRatio());
+    QRect fromPixels = ToDevice(block, from->devicePixelRatio());
+    QImage sourcePixels = DevicePixels(*from);
+    if (from == surface) {
+        sourcePixels = sourcePixels.copy(fromPixels);
+        fromPixels = sourcePixels.rect();
+    }
+    const DevicePixelScope pixels(*surface);
     QPainter painter(surface);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    if (from == surface)
-        painter.drawImage(to, from->copy(block));
-    else
-        painter.drawImage(to, *from, block);
+    if (to.size() == fromPixels.size()) {
+        painter.drawImage(to.topLeft(), sourcePixels, fromPixels);
+    } else if (to.width() % fromPixels.width() == 0 && to.height() % fromPixels.height() == 0) {
+        // Whole factors: every pixel becomes a block of pixels (nearest neighbour).
+        painter.drawImage(QRectF(to), sourcePixels, QRectF(fromPixels));
+    } else {
+        // Fractional factors: every pixel enlarged to a block of the next whole factor first, then
+        // smoothed down to size, so that only the pixel edges blend and all pixels stay as wide.
+        const int factor = std::max((to.width() + fromPixels.width() - 1) / fromPixels.width(),
+                                    (to.height() + fromPixels.height() - 1) / fromPixels.height());
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRectF(to), sourcePixels.copy(fromPixels).scaled(fromPixels.size() * factor));
+    }
     painter.end();
     m_impl->Drawn();
     return TRUE;

@@ -1,10 +1,13 @@
 #include "platform/qt/FontMapping.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 
 #include <QByteArray>
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QRawFont>
@@ -12,9 +15,6 @@
 #include <QStringList>
 
 namespace {
-
-const char* const MinchoFace = "ＭＳ 明朝";
-const char* const PGothicFace = "ＭＳ Ｐゴシック";
 
 // Multiplies and divides in 64 bits, rounding half away from zero.
 int MulDiv(int number, int numerator, int denominator)
@@ -24,20 +24,48 @@ int MulDiv(int number, int numerator, int denominator)
     return static_cast<int>(product >= 0 ? (product + half) / denominator : (product - half) / denominator);
 }
 
+struct MappedFace {
+    QString face;
+    QStringList japanese;  // best first
+    QString generic;       // the last resort, as a rule without Japanese glyphs
+    const char* package;   // the Debian package of the first Japanese face
+};
+
+const std::array<MappedFace, 2>& MappedFaces()
+{
+    static const std::array<MappedFace, 2> faces{{
+        {QStringLiteral("ＭＳ 明朝"),
+         {"IPAMincho", "IPAexMincho", "Noto Serif CJK JP", "TakaoMincho", "Source Han Serif JP", "IPAPMincho"},
+         "serif", "fonts-ipafont-mincho"},
+        {QStringLiteral("ＭＳ Ｐゴシック"),
+         {"IPAPGothic", "IPAexGothic", "TakaoPGothic", "Noto Sans CJK JP", "Source Han Sans JP", "VL PGothic",
+          "IPAGothic"},
+         "sans-serif", "fonts-ipafont-gothic"},
+    }};
+    return faces;
+}
+
 }  // namespace
 
 void InstallFontSubstitutions()
 {
     static const bool installed = [] {
-        QFont::insertSubstitutions(QString::fromUtf8(MinchoFace),
-                                   {"IPAMincho", "IPAexMincho", "Noto Serif CJK JP", "TakaoMincho",
-                                    "Source Han Serif JP", "IPAPMincho", "serif"});
-        QFont::insertSubstitutions(QString::fromUtf8(PGothicFace),
-                                   {"IPAPGothic", "IPAexGothic", "TakaoPGothic", "Noto Sans CJK JP",
-                                    "Source Han Sans JP", "VL PGothic", "IPAGothic", "sans-serif"});
+        for (const MappedFace& mapped : MappedFaces())
+            QFont::insertSubstitutions(mapped.face, mapped.japanese + QStringList{mapped.generic});
         return true;
     }();
     (void)installed;
+}
+
+std::vector<const char*> MissingJapaneseFontPackages()
+{
+    std::vector<const char*> packages;
+    for (const MappedFace& mapped : MappedFaces())
+        if (std::none_of(mapped.japanese.begin(), mapped.japanese.end(), [](const QString& family) {
+                return QFontDatabase::hasFamily(family);
+            }))
+            packages.push_back(mapped.package);
+    return packages;
 }
 
 int LogicalDpiY()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <QFont>
 #include <QString>
 
@@ -8,6 +10,10 @@
 // Gothic faces), so that every script, Latin included, comes out in the mapped face.
 // Idempotent.
 void InstallFontSubstitutions();
+
+// The Debian packages to install for the system's faces that none of their Japanese faces stands
+// in for; empty when there is one for each.
+std::vector<const char*> MissingJapaneseFontPackages();
 
 // Regular, upright, em height in pixels = tenths × LogicalDpiY() ÷ 720 rounded to nearest.
 QFont PointFont(int tenthsOfPoint, const QString& face);

@@ -65,6 +65,7 @@ protected:
 
 private:
     void RunPaintRoutine();
+    void FitSurface(QSize size);  // the surface: size in the view's coordinates, the screen's pixels
 
     CView* m_view;
     QImage m_surface;

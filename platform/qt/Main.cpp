@@ -1,21 +1,13 @@
 #include <QApplication>
-#include <QGuiApplication>
-#include <QString>
 
 #include "platform/WinApp.h"
-#include "platform/qt/FontMapping.h"
-#include "res/VersionInfo.h"
+#include "platform/qt/Startup.h"
 
 // The program's entry: the Qt application around the one application object.
 int main(int argc, char** argv)
 {
     QApplication qtApp(argc, argv);
-    const VersionInfoResource& version = AppVersionInfo();
-    QCoreApplication::setApplicationName(QString::fromUtf8(version.internalName));
-    QCoreApplication::setApplicationVersion(QString::fromUtf8(version.productVersionText));
-    QCoreApplication::setOrganizationName(QString::fromUtf8(version.companyName));
-    QGuiApplication::setDesktopFileName(QStringLiteral("tovik"));  // the installed tovik.desktop
-    InstallFontSubstitutions();
+    PrepareQtApplication();
 
     CWinApp* app = AfxGetApp();
     if (!app)

@@ -8,6 +8,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QtMath>
 
 #include "platform/Document.h"
 #include "platform/FrameWnd.h"
@@ -43,6 +44,7 @@ void ViewWidget::RunPaintRoutine()
 void ViewWidget::paintEvent(QPaintEvent* event)
 {
     const bool asked = !m_presenting;  // a request of the window system, not our own presentation
+    FitSurface(size());  // the ratio changes when the window moves to another screen
     m_inPaintEvent = true;
     if (asked)
         RunPaintRoutine();
@@ -62,14 +64,24 @@ void ViewWidget::paintEvent(QPaintEvent* event)
 
 void ViewWidget::resizeEvent(QResizeEvent* event)
 {
-    const QSize size = event->size().expandedTo(QSize(1, 1));
-    if (size != m_surface.size()) {
-        QImage surface(size, QImage::Format_RGB32);
-        surface.fill(Qt::white);
-        QPainter(&surface).drawImage(0, 0, m_surface);
-        m_surface = surface;
-    }
+    FitSurface(event->size());
     QWidget::resizeEvent(event);
+}
+
+void ViewWidget::FitSurface(QSize size)
+{
+    // The surface has the screen's pixels, so that what is drawn on it is as sharp as the menu; it
+    // is addressed in the view's own coordinates all the same.
+    size = size.expandedTo(QSize(1, 1));
+    const qreal ratio = devicePixelRatio();
+    const QSize pixels(qCeil(size.width() * ratio), qCeil(size.height() * ratio));
+    if (pixels == m_surface.size() && ratio == m_surface.devicePixelRatio())
+        return;
+    QImage surface(pixels, QImage::Format_RGB32);
+    surface.setDevicePixelRatio(ratio);
+    surface.fill(Qt::white);
+    QPainter(&surface).drawImage(0, 0, m_surface);
+    m_surface = surface;
 }
 
 void ViewWidget::keyPressEvent(QKeyEvent* event)

@@ -1,0 +1,7 @@
+#pragma once
+
+// Readies the Qt application for the application object, once, before its InitInstance: the
+// program's names, the face mapping, Qt's own texts (file dialog, message box buttons) in
+// Japanese whatever the locale, and a message box that names the font packages to install when
+// no Japanese face is there for the system's faces.
+void PrepareQtApplication();
