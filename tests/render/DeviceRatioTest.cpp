@@ -15,13 +15,6 @@ using namespace probe;
 // code's coordinates stay those of the 1× layout.
 namespace {
 
-QImage BlankAt(qreal ratio, int width, int height, QRgb fill = Untouched)
-{
-    QImage image = Blank(qCeil(width * ratio), qCeil(height * ratio), fill);
-    image.setDevicePixelRatio(ratio);
-    return image;
-}
-
 // The gradient tile's pixel (x, y).
 QRgb TileColour(int x, int y) { return qRgb(2 * x + 10, 3 * y, 200); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdio>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -22,6 +23,23 @@ inline QImage Blank(int width = 500, int height = 400, QRgb fill = Untouched)
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(fill);
     return image;
+}
+
+// A width × height surface in coordinates with `ratio` device pixels per coordinate, as on a
+// high-density screen.
+inline QImage BlankAt(qreal ratio, int width = 500, int height = 400, QRgb fill = Untouched)
+{
+    QImage image = Blank(int(std::ceil(width * ratio)), int(std::ceil(height * ratio)), fill);
+    image.setDevicePixelRatio(ratio);
+    return image;
+}
+
+// The device pixels of a rectangle in coordinates.
+inline QRect DevicePixels(const QImage& image, QRect r)
+{
+    const qreal ratio = image.devicePixelRatio();
+    return QRect(QPoint(int(std::lround(r.left() * ratio)), int(std::lround(r.top() * ratio))),
+                 QPoint(int(std::lround((r.right() + 1) * ratio)) - 1, int(std::lround((r.bottom() + 1) * ratio)) - 1));
 }
 
 // Draws on a fresh canvas over image, as one window event would.

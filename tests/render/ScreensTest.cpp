@@ -39,9 +39,9 @@ QImage StarfieldOnly()
 }
 
 // A white box with its outline and nothing but the label drawn as the screens draw theirs.
-QImage LabelAlone(CRect box, int size, const char* text, CRect laidOutIn)
+QImage LabelAlone(CRect box, int size, const char* text, CRect laidOutIn, qreal ratio = 1)
 {
-    QImage image = Blank();
+    QImage image = BlankAt(ratio);
     Paint(image, [&](CDC& dc) {
         dc.Rectangle(box);
         DrawLabel(dc, 0, 0, 0, 0, size, Mincho, text, 1, laidOutIn);
@@ -103,6 +103,7 @@ TEST(QuizScreen, EachBoxShowsItsLabel)
         const char* name;
         const char* remaining;
         const char* symbols[4];  // top, left, bottom, right
+        qreal ratio = 1;         // device pixels per coordinate
     };
     const Case cases[] = {
         {"first question of a 30-question game", Quiz(19, {25, 19, 28, 10}, 29), "カルシウム", "残り029問",
@@ -110,10 +111,12 @@ TEST(QuizScreen, EachBoxShowsItsLabel)
         {"longest name, clipped to its box", Quiz(90, {91, 89, 92, 90}, 12), "プロトアクチニウム", "残り012問",
          {"U", "Th", "Np", "Pa"}},
         {"last question", Quiz(0, {0, 1, 2, 3}, 0), "水素", "残り000問", {"H", "He", "Li", "Be"}},
+        {"longest name on a screen at 200 %", Quiz(90, {91, 89, 92, 90}, 12), "プロトアクチニウム", "残り012問",
+         {"U", "Th", "Np", "Pa"}, 2},
     };
     using namespace ScreenRects;
     for (const Case& c : cases) {
-        QImage image = Blank();
+        QImage image = BlankAt(c.ratio);
         Paint(image, [&](CDC& dc) { PaintQuizScreen(dc, c.state); });
         const struct {
             const char* label;
@@ -129,9 +132,10 @@ TEST(QuizScreen, EachBoxShowsItsLabel)
             {"right symbol", RightChoiceBox, 300, c.symbols[3]},
         };
         for (const auto& l : labels) {
-            const QImage expected = LabelAlone(l.box, l.size, l.text, l.box);
-            ASSERT_GT(Count(expected, IsInk, Q(l.box).adjusted(1, 1, -1, -1)), 0) << "the glyphs of " << l.text;
-            EXPECT_TRUE(SamePixels(image, expected, Q(l.box)))
+            const QImage expected = LabelAlone(l.box, l.size, l.text, l.box, c.ratio);
+            const QRect pixels = DevicePixels(image, Q(l.box));
+            ASSERT_GT(Count(expected, IsInk, pixels.adjusted(2, 2, -2, -2)), 0) << "the glyphs of " << l.text;
+            EXPECT_TRUE(SamePixels(image, expected, pixels))
                 << c.shows << ": the " << l.label << " should read " << l.text;
         }
     }
