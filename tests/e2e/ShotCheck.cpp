@@ -17,7 +17,7 @@
 #include "platform/qt/FontMapping.h"
 #include "platform/qt/QtCanvas.h"
 #include "render/Primitives.h"
-#include "render/ScreenLayout.h"
+#include "render/ScreenRects.h"
 
 #include <QGuiApplication>
 #include <QImage>

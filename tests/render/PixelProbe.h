@@ -106,6 +106,6 @@ inline ::testing::AssertionResult SamePixels(const QImage& shown, const QImage& 
 }
 
 // Rectangles as the canvas takes them (right and bottom exclusive) to Qt's.
-inline QRect Q(const CRect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
+inline QRect ToQRect(const CRect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
 
 }  // namespace probe

@@ -7,7 +7,7 @@
 #include "platform/qt/FontMapping.h"
 #include "platform/qt/Resources.h"
 #include "render/Primitives.h"
-#include "render/ScreenLayout.h"
+#include "render/ScreenRects.h"
 #include "render/Screens.h"
 #include "res/ResourceIds.h"
 
@@ -133,7 +133,7 @@ TEST(QuizScreen, EachBoxShowsItsLabel)
         };
         for (const auto& l : labels) {
             const QImage expected = LabelAlone(l.box, l.size, l.text, l.box, c.ratio);
-            const QRect pixels = DevicePixels(image, Q(l.box));
+            const QRect pixels = DevicePixels(image, ToQRect(l.box));
             ASSERT_GT(Count(expected, IsInk, pixels.adjusted(2, 2, -2, -2)), 0) << "the glyphs of " << l.text;
             EXPECT_TRUE(SamePixels(image, expected, pixels))
                 << c.shows << ": the " << l.label << " should read " << l.text;
@@ -184,7 +184,7 @@ TEST(Verdict, RedMarkOverTheQuizScreenWhoseBoxesStayVisible)
         EXPECT_EQ(changedNonMark, 0);
         for (const CRect& box : Boxes) {
             const int ring = 2 * box.Width() + 2 * box.Height() - 4;
-            const QRect r = Q(box);
+            const QRect r = ToQRect(box);
             const int black = Count(image, Is(qRgb(0, 0, 0)), r) - Count(image, Is(qRgb(0, 0, 0)), r.adjusted(1, 1, -1, -1));
             EXPECT_GT(black, ring * 8 / 10) << "outline of the box at " << box.left << "," << box.top;
         }
