@@ -8,6 +8,7 @@
 #include <QImage>
 
 #include "game/GameState.h"
+#include "platform/qt/Offscreen.h"
 #include "platform/qt/QtCanvas.h"
 #include "render/Screens.h"
 
@@ -73,9 +74,7 @@ BENCHMARK(BM_ResultScreen)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    for (const char* name : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI"})
-        qunsetenv(name);
+    UseUnscaledOffscreenPlatform();
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

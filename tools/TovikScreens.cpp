@@ -14,6 +14,7 @@
 
 #include "game/GameState.h"
 #include "platform/qt/FontMapping.h"
+#include "platform/qt/Offscreen.h"
 #include "platform/qt/QtCanvas.h"
 #include "render/Screens.h"
 
@@ -56,9 +57,7 @@ int main(int argc, char** argv)
     }
     // Always offscreen and unscaled (the ratio comes from --scale alone), so that the pictures match
     // what the tests measure.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    for (const char* name : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI"})
-        qunsetenv(name);
+    UseUnscaledOffscreenPlatform();
     QGuiApplication app(argc, argv);
     InstallFontSubstitutions();
 
