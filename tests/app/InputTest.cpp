@@ -69,11 +69,7 @@ TEST_F(ShellTest, EveryAcceleratorReachesItsCommandAndNeverTheView)
             PressKey(view, a.key, a.modifiers);
             ASSERT_TRUE(QTest::qWaitForWindowActive(window));
             EXPECT_EQ(triggered.count(), 1);
-            EXPECT_EQ(State().phase, before.phase);
-            EXPECT_EQ(State().question.answer, before.question.answer);
-            EXPECT_EQ(State().question.choices, before.question.choices);
-            EXPECT_EQ(State().remaining, before.remaining);
-            EXPECT_EQ(State().wrong, before.wrong);
+            EXPECT_EQ(State(), before);
         }
     }
 }

@@ -31,6 +31,7 @@
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/WndPeer.h"
 #include "render/Screens.h"
+#include "tests/support/GameStatePrinter.h"
 
 // While it lives, closes every modal window that opens (`dialogs` counts them) the way a user would
 // dismiss it: the settings dialog cancelled with Esc, message boxes confirmed (their texts kept),
