@@ -43,7 +43,7 @@ std::vector<Unopenable> UnopenableNames(const QTemporaryDir& dir)
 void ExpectCantOpenMessage(const ModalCloser& closer, const QString& path)
 {
     ASSERT_EQ(closer.messages.size(), 1u);
-    EXPECT_EQ(closer.messages[0], path + "\nこのファイルを開けません。");
+    EXPECT_EQ(closer.messages[0].text, path + "\nこのファイルを開けません。");
 }
 }  // namespace
 
