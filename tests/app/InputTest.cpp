@@ -57,7 +57,6 @@ TEST_F(ShellTest, EveryAcceleratorReachesItsCommandAndNeverTheView)
 {
     for (GamePhase phase : allPhases) {
         SCOPED_TRACE(PhaseName(phase));
-        State() = GameState{};
         EnterPhase(phase);
         for (const Accelerator& a : accelerators) {
             SCOPED_TRACE(a.name);

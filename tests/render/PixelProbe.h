@@ -17,6 +17,8 @@
 namespace probe {
 
 inline constexpr QRgb Untouched = qRgb(255, 0, 255);  // no screen draws magenta, nor blends it
+inline constexpr QRgb Green = qRgb(0, 255, 0);
+inline const CString Mincho = "ＭＳ 明朝";
 
 inline QImage Blank(int width = 500, int height = 400, QRgb fill = Untouched)
 {

@@ -16,7 +16,6 @@ using namespace probe;
 
 namespace {
 
-const CString Mincho = "ＭＳ 明朝";
 const CRect ResultBox{50, 50, 450, 280};
 const CRect Boxes[] = {ScreenRects::QuestionBox,    ScreenRects::RemainingBox,    ScreenRects::TopChoiceBox,
                        ScreenRects::LeftChoiceBox, ScreenRects::BottomChoiceBox, ScreenRects::RightChoiceBox};

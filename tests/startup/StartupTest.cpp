@@ -26,10 +26,7 @@ const std::vector<QString>& StartupMessages()
     static const std::vector<QString> messages = [] {
         MessageBoxWatcher watcher;
         PrepareQtApplication();
-        std::vector<QString> texts;
-        for (const ShownMessage& message : watcher.shown)
-            texts.push_back(message.text);
-        return texts;
+        return Texts(watcher);
     }();
     return messages;
 }

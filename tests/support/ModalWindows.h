@@ -73,6 +73,14 @@ private:
     Poller m_poller{[this] { Poll(); }};
 };
 
+inline std::vector<QString> Texts(const MessageBoxWatcher& watcher)
+{
+    std::vector<QString> texts;
+    for (const ShownMessage& m : watcher.shown)
+        texts.push_back(m.text);
+    return texts;
+}
+
 // While it lives, closes every modal window that opens (`dialogs` counts them): other dialogs
 // cancelled with Esc, message boxes dismissed (and recorded), the Open dialog given `fileToOpen`
 // typed into its name box and Enter, or cancelled.
