@@ -6,7 +6,7 @@
 #include "platform/Runtime.h"
 #include "platform/Wnd.h"
 #include "render/Primitives.h"
-#include "render/ScreenLayout.h"
+#include "render/ScreenRects.h"
 #include "render/Screens.h"
 
 namespace {

@@ -7,9 +7,10 @@
 #include <QGuiApplication>
 #include <QImage>
 
-#include "game/GameState.h"
+#include "platform/qt/Offscreen.h"
 #include "platform/qt/QtCanvas.h"
 #include "render/Screens.h"
+#include "tools/GameStates.h"
 
 namespace {
 
@@ -18,26 +19,6 @@ QImage WindowSurface()
     QImage image(500, 400, QImage::Format_RGB32);
     image.fill(Qt::white);
     return image;
-}
-
-GameState QuizState()
-{
-    GameState state;
-    state.phase = GamePhase::Quiz;
-    state.question.answer = 90;  // the longest name
-    state.question.choices = {89, 90, 91, 92};
-    state.remaining = 29;
-    return state;
-}
-
-GameState ResultState()
-{
-    GameState state;
-    state.phase = GamePhase::Result;
-    state.remaining = -1;
-    state.wrong = 1234;
-    state.rate = 0.3;
-    return state;
 }
 
 template <typename Paint>
@@ -54,13 +35,13 @@ void Run(benchmark::State& s, Paint paint)
 void BM_TitleScreen(benchmark::State& s) { Run(s, [](CDC& dc) { PaintTitleScreen(dc); }); }
 void BM_QuizScreen(benchmark::State& s)
 {
-    const GameState state = QuizState();
+    const GameState state = QuizState(90, {89, 90, 91, 92}, 29);  // the longest name
     Run(s, [&](CDC& dc) { PaintQuizScreen(dc, state); });
 }
 void BM_Verdict(benchmark::State& s) { Run(s, [](CDC& dc) { PaintVerdict(dc, false); }); }
 void BM_ResultScreen(benchmark::State& s)
 {
-    const GameState state = ResultState();
+    const GameState state = ResultState(1234, 0.3);
     Run(s, [&](CDC& dc) { PaintResultScreen(dc, state); });
 }
 
@@ -73,9 +54,7 @@ BENCHMARK(BM_ResultScreen)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    for (const char* name : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI"})
-        qunsetenv(name);
+    UseUnscaledOffscreenPlatform();
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

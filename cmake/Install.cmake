@@ -8,7 +8,7 @@ install(FILES ${PROJECT_SOURCE_DIR}/res/tovik.metainfo.xml DESTINATION ${CMAKE_I
 
 set(TOVIK_ICON_ICO ${PROJECT_SOURCE_DIR}/res/Tovik.ico)
 add_executable(tovik-icon-png ${PROJECT_SOURCE_DIR}/tools/IconPng.cpp)
-target_link_libraries(tovik-icon-png PRIVATE Qt6::Gui)
+target_link_libraries(tovik-icon-png PRIVATE platform Qt6::Gui)
 set(TOVIK_ICON_PNG ${CMAKE_BINARY_DIR}/tovik.png)
 add_custom_command(OUTPUT ${TOVIK_ICON_PNG}
   COMMAND tovik-icon-png ${TOVIK_ICON_ICO} ${TOVIK_ICON_PNG}

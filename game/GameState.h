@@ -15,12 +15,14 @@ struct GameSettings {
     std::int32_t last = 103;   // element number, first..103
     std::int32_t count = 30;   // correct answers that complete a game, 1..545
     QuestionOrder order = QuestionOrder::Sequential;
+    bool operator==(const GameSettings&) const = default;
 };
 
 // Element indices (element number − 1) into ElementTable.
 struct CurrentQuestion {
     std::int8_t answer = 0;
     std::array<std::int8_t, 4> choices{};  // indexed by ChoiceSlot
+    bool operator==(const CurrentQuestion&) const = default;
 };
 static_assert(sizeof(CurrentQuestion) == 5);
 
@@ -32,4 +34,5 @@ struct GameState {
     std::int32_t remaining = 0;  // questions still to come after the current one; −1 in Result
     std::int32_t wrong = 0;
     double rate = 0.0;           // mastery rate of the last completed game, 0..100
+    bool operator==(const GameState&) const = default;
 };

@@ -33,7 +33,7 @@ public:
 protected:
     virtual void DoDataExchange(CDataExchange* pDX);
 
-    UINT m_nIDHelp;
+    UINT m_nIDHelp;  // the template id, under the name the framework gives it
     CWnd* m_pParentWnd;
 
 private:

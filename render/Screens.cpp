@@ -3,7 +3,7 @@
 #include "game/ElementTable.h"
 #include "game/ResultScore.h"
 #include "render/Primitives.h"
-#include "render/ScreenLayout.h"
+#include "render/ScreenRects.h"
 #include "res/ResourceIds.h"
 
 namespace {

@@ -6,33 +6,33 @@
 namespace {
 
 using namespace dlgstyle;
-using C = DialogControlClass;
+using Control = DialogControlClass;
 
 constexpr std::uint32_t DIALOG_STYLE = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
-constexpr std::uint32_t CV = WS_CHILD | WS_VISIBLE;
-constexpr std::uint32_t EDIT = CV | WS_BORDER | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL;
-constexpr std::uint32_t LABEL = CV | WS_GROUP | SS_LEFT;
+constexpr std::uint32_t CHILD_VISIBLE = WS_CHILD | WS_VISIBLE;
+constexpr std::uint32_t EDIT = CHILD_VISIBLE | WS_BORDER | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL;
+constexpr std::uint32_t LABEL = CHILD_VISIBLE | WS_GROUP | SS_LEFT;
 constexpr const char* FONT_FACE = "ＭＳ Ｐゴシック";
 
 static_assert(DIALOG_STYLE == 0x80C800C0);
 static_assert(EDIT == 0x50810080 && LABEL == 0x50020000);
 
 constexpr std::array startSettingsItems{
-    DialogItemTemplate{IDC_FROM_NUMBER, C::Edit, EDIT, 22, 22, 20, 14, ""},
-    DialogItemTemplate{IDC_STATIC, C::Static, LABEL, 21, 37, 23, 8, "(1-103)"},
-    DialogItemTemplate{IDC_STATIC, C::Static, LABEL, 43, 28, 21, 8, "番から"},
-    DialogItemTemplate{IDC_TO_NUMBER, C::Edit, EDIT, 66, 22, 20, 14, ""},
-    DialogItemTemplate{IDC_STATIC, C::Static, LABEL, 66, 37, 23, 8, "(1-103)"},
-    DialogItemTemplate{IDC_STATIC, C::Static, LABEL, 88, 27, 20, 8, "番まで"},
-    DialogItemTemplate{IDC_STATIC, C::Button, CV | BS_GROUPBOX, 7, 7, 119, 40, "出題範囲を選択してください "},
-    DialogItemTemplate{IDC_QUESTION_COUNT, C::Edit, EDIT, 50, 67, 23, 14, ""},
-    DialogItemTemplate{IDC_STATIC, C::Static, LABEL, 50, 81, 26, 8, "(10-545)"},
-    DialogItemTemplate{IDC_STATIC, C::Static, LABEL, 76, 72, 8, 8, "問"},
-    DialogItemTemplate{IDC_STATIC, C::Button, CV | BS_GROUPBOX, 7, 53, 119, 38, "問題数を選択してください"},
-    DialogItemTemplate{IDC_ORDER_SEQUENTIAL, C::Button, CV | WS_GROUP | BS_AUTORADIOBUTTON, 18, 114, 37, 10, "番号順"},
-    DialogItemTemplate{IDC_ORDER_RANDOM, C::Button, CV | BS_AUTORADIOBUTTON, 72, 114, 41, 10, "ランダム"},
-    DialogItemTemplate{IDC_STATIC, C::Button, CV | WS_GROUP | BS_GROUPBOX, 7, 96, 119, 38, "出題形式を選択してください"},
-    DialogItemTemplate{IDOK, C::Button, CV | WS_TABSTOP | BS_DEFPUSHBUTTON, 47, 138, 34, 14, "START!!"},
+    DialogItemTemplate{IDC_FROM_NUMBER, Control::Edit, EDIT, 22, 22, 20, 14, ""},
+    DialogItemTemplate{IDC_STATIC, Control::Static, LABEL, 21, 37, 23, 8, "(1-103)"},
+    DialogItemTemplate{IDC_STATIC, Control::Static, LABEL, 43, 28, 21, 8, "番から"},
+    DialogItemTemplate{IDC_TO_NUMBER, Control::Edit, EDIT, 66, 22, 20, 14, ""},
+    DialogItemTemplate{IDC_STATIC, Control::Static, LABEL, 66, 37, 23, 8, "(1-103)"},
+    DialogItemTemplate{IDC_STATIC, Control::Static, LABEL, 88, 27, 20, 8, "番まで"},
+    DialogItemTemplate{IDC_STATIC, Control::Button, CHILD_VISIBLE | BS_GROUPBOX, 7, 7, 119, 40, "出題範囲を選択してください "},
+    DialogItemTemplate{IDC_QUESTION_COUNT, Control::Edit, EDIT, 50, 67, 23, 14, ""},
+    DialogItemTemplate{IDC_STATIC, Control::Static, LABEL, 50, 81, 26, 8, "(10-545)"},
+    DialogItemTemplate{IDC_STATIC, Control::Static, LABEL, 76, 72, 8, 8, "問"},
+    DialogItemTemplate{IDC_STATIC, Control::Button, CHILD_VISIBLE | BS_GROUPBOX, 7, 53, 119, 38, "問題数を選択してください"},
+    DialogItemTemplate{IDC_ORDER_SEQUENTIAL, Control::Button, CHILD_VISIBLE | WS_GROUP | BS_AUTORADIOBUTTON, 18, 114, 37, 10, "番号順"},
+    DialogItemTemplate{IDC_ORDER_RANDOM, Control::Button, CHILD_VISIBLE | BS_AUTORADIOBUTTON, 72, 114, 41, 10, "ランダム"},
+    DialogItemTemplate{IDC_STATIC, Control::Button, CHILD_VISIBLE | WS_GROUP | BS_GROUPBOX, 7, 96, 119, 38, "出題形式を選択してください"},
+    DialogItemTemplate{IDOK, Control::Button, CHILD_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 47, 138, 34, 14, "START!!"},
 };
 
 constexpr const char* CREDITS =
@@ -49,16 +49,16 @@ constexpr const char* CREDITS =
     "http://www.example.org/tovik/";
 
 constexpr std::array aboutBoxItems{
-    DialogItemTemplate{IDOK, C::Button, CV | WS_TABSTOP | BS_DEFPUSHBUTTON, 207, 7, 29, 14, "OK"},
-    DialogItemTemplate{IDC_STATIC, C::Static, CV | WS_GROUP | SS_CENTER, 47, 7, 138, 92, CREDITS},
-    DialogItemTemplate{IDC_STATIC, C::Static, CV | WS_GROUP | SS_LEFT, 13, 101, 212, 11,
+    DialogItemTemplate{IDOK, Control::Button, CHILD_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 207, 7, 29, 14, "OK"},
+    DialogItemTemplate{IDC_STATIC, Control::Static, CHILD_VISIBLE | WS_GROUP | SS_CENTER, 47, 7, 138, 92, CREDITS},
+    DialogItemTemplate{IDC_STATIC, Control::Static, CHILD_VISIBLE | WS_GROUP | SS_LEFT, 13, 101, 212, 11,
                        "Copyright (C) 2026 トーヴィク開発室　無断転載を禁じます"},
-    DialogItemTemplate{IDC_STATIC, C::Static, CV | SS_ICON, 19, 18, 20, 21, "#128", IDR_APP_FRAME},
+    DialogItemTemplate{IDC_STATIC, Control::Static, CHILD_VISIBLE | SS_ICON, 19, 18, 20, 21, "#128", IDR_APP_FRAME},
 };
 
-static_assert((CV | WS_TABSTOP | BS_DEFPUSHBUTTON) == 0x50010001);
-static_assert((CV | WS_GROUP | SS_CENTER) == 0x50020001 && (CV | SS_ICON) == 0x50000003);
-static_assert((CV | WS_GROUP | BS_AUTORADIOBUTTON) == 0x50020009 && (CV | WS_GROUP | BS_GROUPBOX) == 0x50020007);
+static_assert((CHILD_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON) == 0x50010001);
+static_assert((CHILD_VISIBLE | WS_GROUP | SS_CENTER) == 0x50020001 && (CHILD_VISIBLE | SS_ICON) == 0x50000003);
+static_assert((CHILD_VISIBLE | WS_GROUP | BS_AUTORADIOBUTTON) == 0x50020009 && (CHILD_VISIBLE | WS_GROUP | BS_GROUPBOX) == 0x50020007);
 
 constexpr std::array templates{
     DialogTemplate{IDD_START_SETTINGS, ResourceLanguage, DIALOG_STYLE, 0, 0, 0, 133, 159, "開始前設定", 9,

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/qt/Offscreen.h"
+
 // GoogleTest with a QApplication around it, on the offscreen platform with scaling switched off,
 // so that pixel figures are exact (test discovery runs without CTest's environment). HOME and
 // XDG_CONFIG_HOME point into a fresh temporary folder, where the tests can see whether anything
@@ -17,10 +19,7 @@ extern "C" const char* __lsan_default_options() { return "suppressions=" TOVIK_L
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    for (const char* name : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI"})
-        qunsetenv(name);
+    UseUnscaledOffscreenPlatform(true);
     QByteArray base = qgetenv("TMPDIR");
     base = (base.isEmpty() ? QByteArray("/tmp") : base) + "/tovik-test-XXXXXX";
     if (!mkdtemp(base.data()))

@@ -6,6 +6,8 @@
 
 #include <cstdio>
 
+#include "platform/qt/Resources.h"
+
 int main(int argc, char** argv)
 {
     if (argc != 3) {
@@ -14,12 +16,7 @@ int main(int argc, char** argv)
     }
     QCoreApplication app(argc, argv);  // finds the image format plugins
     QImageReader reader(QString::fromLocal8Bit(argv[1]), "ico");
-    QImage best;
-    do {
-        QImage image = reader.read();
-        if (!image.isNull() && image.width() * image.height() > best.width() * best.height())
-            best = image;
-    } while (reader.jumpToNextImage());
+    const QImage best = LargestImage(reader);
     if (best.isNull()) {
         std::fprintf(stderr, "%s: %s\n", argv[1], qPrintable(reader.errorString()));
         return 1;

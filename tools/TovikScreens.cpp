@@ -12,34 +12,11 @@
 #include <QImage>
 #include <QtMath>
 
-#include "game/GameState.h"
 #include "platform/qt/FontMapping.h"
+#include "platform/qt/Offscreen.h"
 #include "platform/qt/QtCanvas.h"
 #include "render/Screens.h"
-
-namespace {
-
-GameState Quiz(int answer, std::array<std::int8_t, 4> choices, int remaining)
-{
-    GameState state;
-    state.phase = GamePhase::Quiz;
-    state.question.answer = std::int8_t(answer);
-    state.question.choices = choices;
-    state.remaining = remaining;
-    return state;
-}
-
-GameState Result(int wrong, double rate)
-{
-    GameState state;
-    state.phase = GamePhase::Result;
-    state.remaining = -1;
-    state.wrong = wrong;
-    state.rate = rate;
-    return state;
-}
-
-}  // namespace
+#include "tools/GameStates.h"
 
 int main(int argc, char** argv)
 {
@@ -56,9 +33,7 @@ int main(int argc, char** argv)
     }
     // Always offscreen and unscaled (the ratio comes from --scale alone), so that the pictures match
     // what the tests measure.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    for (const char* name : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI"})
-        qunsetenv(name);
+    UseUnscaledOffscreenPlatform();
     QGuiApplication app(argc, argv);
     InstallFontSubstitutions();
 
@@ -69,12 +44,12 @@ int main(int argc, char** argv)
     }
 
     // 90 プロトアクチニウム (Pa) is the longest name; 0 水素 (H) the short one, with He shown twice.
-    const GameState longest = Quiz(90, {89, 90, 91, 92}, 29);
-    const GameState shortRepeat = Quiz(0, {1, 2, 0, 1}, 0);
+    const GameState longest = QuizState(90, {89, 90, 91, 92}, 29);
+    const GameState shortRepeat = QuizState(0, {1, 2, 0, 1}, 0);
     // Rates as the score gives them: initial settings with a middle draw (r = 16384), and 1234
     // wrong choices, whose negative base becomes 1.0 before scaling by 30 ÷ 100.
-    const GameState resultInitial = Result(0, 34.35);
-    const GameState resultWrong = Result(1234, 0.3);
+    const GameState resultInitial = ResultState(0, 34.35);
+    const GameState resultWrong = ResultState(1234, 0.3);
 
     using Painter = std::function<void(CDC&)>;
     const struct {

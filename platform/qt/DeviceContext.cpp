@@ -10,6 +10,7 @@
 #include <QPainter>
 
 #include "platform/qt/FontMapping.h"
+#include "platform/qt/Mnemonics.h"
 #include "platform/qt/QtCanvas.h"
 
 QColor ToQColor(COLORREF colour) { return QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour)); }
@@ -202,21 +203,6 @@ void DrawLine(QPainter& painter, const QFontMetrics& metrics, const CellMetrics&
     painter.drawText(QPoint(x, y + cell.ascent), line);
 }
 
-// DrawText takes "&" as a mnemonic prefix: "&&" shows one ampersand, a single one is dropped
-// (the underline it would put under the next character is not drawn).
-QString WithoutPrefixes(const QString& line)
-{
-    if (!line.contains(u'&'))
-        return line;
-    QString shown;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        if (line[i] == u'&' && ++i == line.size())
-            break;
-        shown += line[i];
-    }
-    return shown;
-}
-
 }  // namespace
 
 BOOL CDC::TextOut(int x, int y, const CString& text)
@@ -258,7 +244,7 @@ int CDC::DrawText(const CString& text, CRect rect, UINT format)
         std::string_view piece = all.substr(start, end - start);
         if (!piece.empty() && piece.back() == '\r')
             piece.remove_suffix(1);
-        const QString line = WithoutPrefixes(QString::fromUtf8(piece.data(), qsizetype(piece.size())));
+        const QString line = StripMnemonics(QString::fromUtf8(piece.data(), qsizetype(piece.size())));
         int x = rect.left;
         if (format & DT_CENTER) {
             // Rounded down for narrow and too-wide lines alike, so the odd pixel always falls

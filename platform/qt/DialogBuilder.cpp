@@ -2,19 +2,19 @@
 
 #include <QButtonGroup>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextLayout>
 
-#include "platform/WinApp.h"
+#include "platform/MulDiv.h"
 #include "platform/qt/FontMapping.h"
+#include "platform/qt/MessageBox.h"
+#include "platform/qt/Mnemonics.h"
 #include "platform/qt/Resources.h"
 #include "res/ResourceIds.h"
 
@@ -24,37 +24,10 @@ namespace ds = dlgstyle;
 
 const char* const ControlIdProperty = "dialogControlId";
 
-int MulDiv(int number, int numerator, int denominator)
-{
-    const long long product = static_cast<long long>(number) * numerator;
-    const long long half = denominator / 2;
-    return static_cast<int>(product >= 0 ? (product + half) / denominator : (product - half) / denominator);
-}
-
 int CellHeight(const QFont& font)
 {
     const CellMetrics cell = TextCellMetrics(font);
     return cell.ascent + cell.descent;
-}
-
-// Resolves the mnemonic markers: "&&" is one "&", "&x" underlines x, a trailing "&" vanishes.
-QString StripMnemonics(const QString& text, int* underlined)
-{
-    QString shown;
-    shown.reserve(text.size());
-    *underlined = -1;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] != u'&') {
-            shown += text[i];
-            continue;
-        }
-        if (++i == text.size())
-            break;
-        if (text[i] != u'&' && *underlined < 0)
-            *underlined = int(shown.size());
-        shown += text[i];
-    }
-    return shown;
 }
 
 bool IsButtonType(const DialogItemTemplate& item, std::uint32_t type)
@@ -360,12 +333,9 @@ void CheckRadioInGroup(const std::vector<QAbstractButton*>& group, int index)
 
 void ShowDataExchangeMessage(QWidget* dialog, const QString& text)
 {
-    // Captioned with the application's title, as the framework's own messages are.
-    const CWinApp* app = AfxGetApp();
-    const QString title = app ? QString::fromStdString(app->GetAppTitle().str()) : QGuiApplication::applicationDisplayName();
-    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, dialog);
-    box.setObjectName(QStringLiteral("dataExchangeMessage"));
+    const std::unique_ptr<QMessageBox> box = NewMessageBox(dialog, QMessageBox::Warning, text);
+    box->setObjectName(QStringLiteral("dataExchangeMessage"));
     if (dialog)
-        box.setFont(dialog->font());
-    box.exec();
+        box->setFont(dialog->font());
+    box->exec();
 }

@@ -14,15 +14,9 @@
 #include <QScreen>
 #include <QStringList>
 
-namespace {
+#include "platform/MulDiv.h"
 
-// Multiplies and divides in 64 bits, rounding half away from zero.
-int MulDiv(int number, int numerator, int denominator)
-{
-    const long long product = static_cast<long long>(number) * numerator;
-    const long long half = denominator / 2;
-    return static_cast<int>(product >= 0 ? (product + half) / denominator : (product - half) / denominator);
-}
+namespace {
 
 struct MappedFace {
     QString face;

@@ -11,10 +11,8 @@ QString Path(const char* kind, unsigned id) { return QStringLiteral(":/res/%1/%2
 
 QImage LoadBitmapResource(unsigned id) { return QImage(Path("bitmap", id)); }
 
-// An icon file holds several sizes; the largest is the one to scale from.
-QImage LoadIconResource(unsigned id)
+QImage LargestImage(QImageReader& reader)
 {
-    QImageReader reader(Path("icon", id));
     QImage best;
     do {
         const QImage image = reader.read();
@@ -22,4 +20,11 @@ QImage LoadIconResource(unsigned id)
             best = image;
     } while (reader.jumpToNextImage());
     return best;
+}
+
+// An icon file holds several sizes; the largest is the one to scale from.
+QImage LoadIconResource(unsigned id)
+{
+    QImageReader reader(Path("icon", id));
+    return LargestImage(reader);
 }

@@ -1,11 +1,11 @@
 #include <algorithm>
 #include <vector>
 
-#include <QMessageBox>
 #include <QWindow>
 
 #include "platform/DeviceContext.h"
 #include "platform/WinApp.h"
+#include "platform/qt/MessageBox.h"
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/WndPeer.h"
 #include "res/ResourceIds.h"
@@ -198,10 +198,7 @@ BOOL DeliverMessage(CWnd& wnd, const AfxMessage& msg, const std::function<void()
 
 int AfxMessageBox(const CString& text, UINT type)
 {
-    CWinApp* app = AfxGetApp();
-    const QString caption = QString::fromStdString(app ? app->GetAppTitle().str() : std::string());
     const QMessageBox::Icon icon = (type & MB_ICONEXCLAMATION) ? QMessageBox::Warning : QMessageBox::NoIcon;
-    QMessageBox box(icon, caption, QString::fromStdString(text.str()), QMessageBox::Ok, PeerWidget(AfxGetMainWnd()));
-    box.exec();
+    NewMessageBox(PeerWidget(AfxGetMainWnd()), icon, QString::fromStdString(text.str()))->exec();
     return IDOK;
 }

@@ -43,7 +43,7 @@ std::vector<Unopenable> UnopenableNames(const QTemporaryDir& dir)
 void ExpectCantOpenMessage(const ModalCloser& closer, const QString& path)
 {
     ASSERT_EQ(closer.messages.size(), 1u);
-    EXPECT_EQ(closer.messages[0], path + "\nこのファイルを開けません。");
+    EXPECT_EQ(closer.messages[0].text, path + "\nこのファイルを開けません。");
 }
 }  // namespace
 
@@ -91,10 +91,7 @@ TEST_F(ShellTest, NewAndOpenRetitleTheFrameAndLeaveTheQuizOnItsQuestion)
         EXPECT_EQ(document->GetPathName(), CString(file.toStdString()));
     }
 
-    EXPECT_EQ(State().phase, GamePhase::Quiz);
-    EXPECT_EQ(State().question.answer, before.question.answer);
-    EXPECT_EQ(State().question.choices, before.question.choices);
-    EXPECT_EQ(State().remaining, before.remaining);
+    EXPECT_EQ(State(), before);
     EXPECT_EQ(Presented(), QuizScreen(State()));
     EXPECT_TRUE(QFile::exists(file));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System).size(), 3);

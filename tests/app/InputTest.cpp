@@ -57,7 +57,6 @@ TEST_F(ShellTest, EveryAcceleratorReachesItsCommandAndNeverTheView)
 {
     for (GamePhase phase : allPhases) {
         SCOPED_TRACE(PhaseName(phase));
-        State() = GameState{};
         EnterPhase(phase);
         for (const Accelerator& a : accelerators) {
             SCOPED_TRACE(a.name);
@@ -69,11 +68,7 @@ TEST_F(ShellTest, EveryAcceleratorReachesItsCommandAndNeverTheView)
             PressKey(view, a.key, a.modifiers);
             ASSERT_TRUE(QTest::qWaitForWindowActive(window));
             EXPECT_EQ(triggered.count(), 1);
-            EXPECT_EQ(State().phase, before.phase);
-            EXPECT_EQ(State().question.answer, before.question.answer);
-            EXPECT_EQ(State().question.choices, before.question.choices);
-            EXPECT_EQ(State().remaining, before.remaining);
-            EXPECT_EQ(State().wrong, before.wrong);
+            EXPECT_EQ(State(), before);
         }
     }
 }

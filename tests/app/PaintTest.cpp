@@ -24,7 +24,6 @@ TEST_F(ShellTest, GoToTitleInEveryPhasePaintsTheTitleAtOnce)
 {
     for (GamePhase phase : allPhases) {
         SCOPED_TRACE(PhaseName(phase));
-        State() = GameState{};
         EnterPhase(phase);
         Blacken(frame);
         ASSERT_NE(Presented(), TitleScreen());

@@ -5,23 +5,17 @@
 #include <vector>
 
 #include <QApplication>
-#include <QDialog>
-#include <QElapsedTimer>
-#include <QFileDialog>
 #include <QImage>
-#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QMessageBox>
-#include <QPointer>
 #include <QScreen>
 #include <QTest>
-#include <QTimer>
 #include <QWindow>
 
 #include <gtest/gtest.h>
 
-#include "tests/QtWait.h"
+#include "tests/support/ModalWindows.h"
+#include "tests/support/QtWait.h"
 
 #include "app/TovikApp.h"
 #include "app/TovikGame.h"
@@ -31,50 +25,7 @@
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/WndPeer.h"
 #include "render/Screens.h"
-
-// While it lives, closes every modal window that opens (`dialogs` counts them) the way a user would
-// dismiss it: the settings dialog cancelled with Esc, message boxes confirmed (their texts kept),
-// the Open dialog given `fileToOpen` typed into its name box and Enter, or cancelled.
-class ModalCloser {
-public:
-    ModalCloser()
-    {
-        m_timer.setInterval(5);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { Poll(); });
-        m_timer.start();
-    }
-    QString fileToOpen;
-    std::vector<QString> messages;
-    int dialogs = 0;
-
-private:
-    void Poll()
-    {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible())
-            return;
-        if (modal != m_last) {
-            m_last = modal;
-            ++dialogs;
-        }
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            messages.push_back(box->text());
-            box->accept();
-        } else if (auto* files = qobject_cast<QFileDialog*>(modal); files && !fileToOpen.isEmpty()) {
-            auto* name = files->findChild<QLineEdit*>("fileNameEdit");
-            ASSERT_NE(name, nullptr);
-            name->clear();
-            QTest::keyClicks(name, fileToOpen);
-            // A dialog still busy with its first listing may eat the name: then it is typed again
-            // on the next poll, as a user would.
-            QTest::keyClick(name, Qt::Key_Return);
-        } else if (modal->inherits("QDialog")) {
-            QTest::keyClick(modal, Qt::Key_Escape);
-        }
-    }
-    QTimer m_timer;
-    QPointer<QWidget> m_last;
-};
+#include "tests/support/GameStatePrinter.h"
 
 // The real application started as the program starts it, with an empty command line.
 class ShellTest : public ::testing::Test {

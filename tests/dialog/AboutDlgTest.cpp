@@ -1,5 +1,3 @@
-#include <cstring>
-
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
@@ -15,26 +13,9 @@
 #include "platform/View.h"
 #include "platform/qt/FontMapping.h"
 #include "platform/qt/WndPeer.h"
+#include "tests/support/GameStatePrinter.h"
 
 namespace {
-
-bool SameState(const GameState& a, const GameState& b)
-{
-    return a.settings.first == b.settings.first && a.settings.last == b.settings.last &&
-           a.settings.count == b.settings.count && a.settings.order == b.settings.order && a.phase == b.phase &&
-           a.question.answer == b.question.answer && a.question.choices == b.question.choices &&
-           a.remaining == b.remaining && a.wrong == b.wrong && std::memcmp(&a.rate, &b.rate, sizeof a.rate) == 0;
-}
-
-std::string Describe(const GameState& s)
-{
-    std::ostringstream os;
-    os << "phase " << int(s.phase) << " settings " << s.settings.first << ".." << s.settings.last << " x"
-       << s.settings.count << " order " << int(s.settings.order) << " answer " << int(s.question.answer) << " choices "
-       << int(s.question.choices[0]) << "," << int(s.question.choices[1]) << "," << int(s.question.choices[2]) << ","
-       << int(s.question.choices[3]) << " remaining " << s.remaining << " wrong " << s.wrong << " rate " << s.rate;
-    return os.str();
-}
 
 // The program as it starts, driven through its window.
 class AboutBoxInTheApp : public ::testing::Test {
@@ -157,7 +138,7 @@ TEST_F(AboutBoxInTheApp, EveryWayOfClosingLeavesTheGameAsItWas)
                        });
             EXPECT_TRUE(shown);
             EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-            EXPECT_TRUE(SameState(TheGameState(), before)) << Describe(TheGameState()) << "\nwas " << Describe(before);
+            EXPECT_EQ(TheGameState(), before);
         }
     }
 }

@@ -5,76 +5,36 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QInputMethodEvent>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
-#include "tests/QtWait.h"
+#include "tests/support/ModalWindows.h"
+#include "tests/support/QtWait.h"
 
 #include "platform/Dialog.h"
 #include "platform/qt/DialogBuilder.h"
 
 // Runs a dialog's real modal loop and acts in it as a user would.
 
-struct ShownMessage {
-    QString text;
-    QString title;
-    QMessageBox::Icon icon;
-    QWidget* parent;
-};
-
-// Every message box that opens while it lives is recorded and dismissed with its OK button.
-class MessageBoxWatcher {
-public:
-    MessageBoxWatcher()
-    {
-        timer_.setInterval(5);
-        QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
-        timer_.start();
-    }
-    std::vector<ShownMessage> shown;
-
-private:
-    void Poll()
-    {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            auto* box = qobject_cast<QMessageBox*>(widget);
-            if (!box || !box->isVisible() || box->property("recorded").toBool())
-                continue;
-            box->setProperty("recorded", true);
-            shown.push_back({box->text(), box->windowTitle(), box->icon(), box->parentWidget()});
-            QAbstractButton* ok = box->button(QMessageBox::Ok);
-            if (ok)
-                QTest::mouseClick(ok, Qt::LeftButton);
-            else
-                box->reject();
-        }
-    }
-    QTimer timer_;
-};
-
 // Runs `action`, which opens a modal dialog, and `steps` once that dialog is shown and holds the
 // focus. Steps that leave the dialog open fail the test, and the dialog is cancelled.
 inline void WhileModal(const std::function<void()>& action, const std::function<void(TemplateDialog&)>& steps)
 {
     bool ran = false;
-    QTimer starter;
-    starter.setInterval(5);
-    QObject::connect(&starter, &QTimer::timeout, [&] {
+    const Poller starter([&] {
+        if (ran)
+            return;
         TemplateDialog* shown = nullptr;
         for (QWidget* widget : QApplication::topLevelWidgets())
             if (auto* dialog = qobject_cast<TemplateDialog*>(widget); dialog && dialog->isVisible())
                 shown = dialog;
-        if (ran || !shown || !shown->isActiveWindow() || !QApplication::focusWidget())
+        if (!shown || !shown->isActiveWindow() || !QApplication::focusWidget())
             return;
         EXPECT_EQ(QApplication::activeModalWidget(), shown) << "the dialog is modal";
         ran = true;
-        starter.stop();
         steps(*shown);
         QApplication::processEvents();
         if (shown->isVisible()) {
@@ -82,18 +42,7 @@ inline void WhileModal(const std::function<void()>& action, const std::function<
             shown->done(IDCANCEL);
         }
     });
-    starter.start();
-    // Whatever goes wrong, no modal loop outlives its deadline.
-    QTimer watchdog;
-    watchdog.setInterval(10000);
-    QObject::connect(&watchdog, &QTimer::timeout, [] {
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible()) {
-                ADD_FAILURE() << "a dialog was still open at the deadline: " << dialog->windowTitle().toStdString();
-                dialog->done(IDCANCEL);
-            }
-    });
-    watchdog.start();
+    const ModalWatchdog watchdog;
     action();
     EXPECT_TRUE(ran) << "the dialog never came up with the focus";
 }

@@ -33,14 +33,6 @@ void Hand(CStartSettingsDlg& dlg, Values v)
 }
 Values Members(const CStartSettingsDlg& dlg) { return {dlg.m_nFromNumber, dlg.m_nToNumber, dlg.m_nQuestionCount, dlg.m_nOrder}; }
 
-std::vector<QString> Texts(const MessageBoxWatcher& watcher)
-{
-    std::vector<QString> texts;
-    for (const ShownMessage& m : watcher.shown)
-        texts.push_back(m.text);
-    return texts;
-}
-
 void ClickStart(TemplateDialog& d) { QTest::mouseClick(Button(d, IDOK), Qt::LeftButton); }
 
 bool FocusIn(TemplateDialog& d, int id)

@@ -15,9 +15,10 @@
 
 #include "game/ScreenLayout.h"
 #include "platform/qt/FontMapping.h"
+#include "platform/qt/Offscreen.h"
 #include "platform/qt/QtCanvas.h"
 #include "render/Primitives.h"
-#include "render/ScreenLayout.h"
+#include "render/ScreenRects.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -463,9 +464,7 @@ int main(int argc, char** argv)
             if (box == std::end(kLabelledBoxes))
                 return Usage("no quiz box named '" + args[6] + "'");
             // The reference is drawn offscreen, unscaled, at the DPI the program's fonts are sized for.
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-            for (const char* name : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI"})
-                qunsetenv(name);
+            UseUnscaledOffscreenPlatform();
             int qtArgc = 1;
             QGuiApplication app(qtArgc, argv);
             return CheckLabel(shot, view, *box, args[7]);

@@ -7,6 +7,8 @@
 
 #include "game/GameController.h"
 #include "tests/game/TestHost.h"
+#include "tests/support/GameStatePrinter.h"
+#include "tools/GameStates.h"
 
 namespace {
 
@@ -48,14 +50,7 @@ struct Game {
 };
 
 // A question in progress: index 6 (element number 7), shown in the Top box.
-void PutInQuiz(GameState& state, int remaining = 5, int wrong = 2)
-{
-    state.phase = GamePhase::Quiz;
-    state.question.answer = 6;
-    state.question.choices = {6, 0, 1, 2};
-    state.remaining = remaining;
-    state.wrong = wrong;
-}
+void PutInQuiz(GameState& state, int remaining = 5, int wrong = 2) { state = QuizState(6, {6, 0, 1, 2}, remaining, wrong); }
 
 TEST(StartGame, NormalisesWhatTheDialogGivesBack)
 {
@@ -259,7 +254,7 @@ TEST(HandleChoice, HitTestAndKeys)
             EXPECT_TRUE(g.host.log.empty());
             EXPECT_EQ(g.state.wrong, 2);
             EXPECT_EQ(g.state.remaining, 5);
-            EXPECT_EQ(g.state.question.choices, before.choices);
+            EXPECT_EQ(g.state.question, before);
         } else {
             ASSERT_FALSE(g.host.log.empty());
             EXPECT_EQ(g.host.log[0], "Verdict o wrong=2 remaining=4");
@@ -276,8 +271,7 @@ TEST(HandleChoice, WrongChoiceRepeatsTheQuestion)
     g.Click(200, 250);
     EXPECT_EQ(g.host.log, (Log{"Verdict x wrong=3 remaining=5", "Sleep 300", "Quiz wrong=3 remaining=5",
                                "Verdict x wrong=4 remaining=5", "Sleep 300", "Quiz wrong=4 remaining=5"}));
-    EXPECT_EQ(g.state.question.answer, before.answer);
-    EXPECT_EQ(g.state.question.choices, before.choices);
+    EXPECT_EQ(g.state.question, before);
     EXPECT_EQ(g.state.phase, GamePhase::Quiz);
 }
 

@@ -8,17 +8,16 @@
 #include "game/ElementTable.h"
 #include "game/QuestionGenerator.h"
 #include "tests/game/TestHost.h"
+#include "tools/GameStates.h"
 
 namespace {
 
 GameState Settings(int first, int last, QuestionOrder order, int answer = 0)
 {
-    GameState state;
+    GameState state = QuizState(answer, {}, 0);
     state.settings.first = first;
     state.settings.last = last;
     state.settings.order = order;
-    state.phase = GamePhase::Quiz;
-    state.question.answer = static_cast<std::int8_t>(answer);
     return state;
 }
 

@@ -11,9 +11,6 @@ using namespace probe;
 
 namespace {
 
-const QRgb Green = qRgb(0, 255, 0);
-const CString Mincho = "ＭＳ 明朝";
-
 // Checks every pixel from two outside the rectangle inwards: outline ring, inside, untouched.
 void ExpectRectanglePixels(const QImage& image, CRect r, QRgb inside)
 {

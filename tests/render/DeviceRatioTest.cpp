@@ -7,7 +7,7 @@
 #include "PixelProbe.h"
 #include "platform/DeviceContext.h"
 #include "render/Primitives.h"
-#include "render/ScreenLayout.h"
+#include "render/ScreenRects.h"
 
 using namespace probe;
 

@@ -17,6 +17,8 @@
 namespace probe {
 
 inline constexpr QRgb Untouched = qRgb(255, 0, 255);  // no screen draws magenta, nor blends it
+inline constexpr QRgb Green = qRgb(0, 255, 0);
+inline const CString Mincho = "ＭＳ 明朝";
 
 inline QImage Blank(int width = 500, int height = 400, QRgb fill = Untouched)
 {
@@ -106,6 +108,6 @@ inline ::testing::AssertionResult SamePixels(const QImage& shown, const QImage& 
 }
 
 // Rectangles as the canvas takes them (right and bottom exclusive) to Qt's.
-inline QRect Q(const CRect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
+inline QRect ToQRect(const CRect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
 
 }  // namespace probe

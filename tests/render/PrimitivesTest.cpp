@@ -10,9 +10,6 @@ using namespace probe;
 
 namespace {
 
-const QRgb Green = qRgb(0, 255, 0);
-const CString Mincho = "ＭＳ 明朝";
-
 int Advance(int size, const char* text)
 {
     return QFontMetrics(PointFont(size, QString::fromUtf8(Mincho.c_str()))).horizontalAdvance(QString::fromUtf8(text));

@@ -7,28 +7,18 @@
 #include "platform/qt/FontMapping.h"
 #include "platform/qt/Resources.h"
 #include "render/Primitives.h"
-#include "render/ScreenLayout.h"
+#include "render/ScreenRects.h"
 #include "render/Screens.h"
 #include "res/ResourceIds.h"
+#include "tools/GameStates.h"
 
 using namespace probe;
 
 namespace {
 
-const CString Mincho = "ＭＳ 明朝";
 const CRect ResultBox{50, 50, 450, 280};
 const CRect Boxes[] = {ScreenRects::QuestionBox,    ScreenRects::RemainingBox,    ScreenRects::TopChoiceBox,
                        ScreenRects::LeftChoiceBox, ScreenRects::BottomChoiceBox, ScreenRects::RightChoiceBox};
-
-GameState Quiz(int answer, std::array<std::int8_t, 4> choices, int remaining)
-{
-    GameState state;
-    state.phase = GamePhase::Quiz;
-    state.question.answer = std::int8_t(answer);
-    state.question.choices = choices;
-    state.remaining = remaining;
-    return state;
-}
 
 // What the star field alone leaves on the same kind of image.
 QImage StarfieldOnly()
@@ -75,7 +65,7 @@ void ExpectOutline(const QImage& image, CRect r)
 TEST(QuizScreen, SixOutlinedBoxesAndTheStarFieldEverywhereElse)
 {
     QImage image = Blank();
-    Paint(image, [](CDC& dc) { PaintQuizScreen(dc, Quiz(90, {91, 89, 92, 90}, 12)); });
+    Paint(image, [](CDC& dc) { PaintQuizScreen(dc, QuizState(90, {91, 89, 92, 90}, 12)); });
     const QImage stars = StarfieldOnly();
 
     for (const CRect& box : Boxes) {
@@ -106,12 +96,12 @@ TEST(QuizScreen, EachBoxShowsItsLabel)
         qreal ratio = 1;         // device pixels per coordinate
     };
     const Case cases[] = {
-        {"first question of a 30-question game", Quiz(19, {25, 19, 28, 10}, 29), "カルシウム", "残り029問",
+        {"first question of a 30-question game", QuizState(19, {25, 19, 28, 10}, 29), "カルシウム", "残り029問",
          {"Fe", "Ca", "Cu", "Na"}},
-        {"longest name, clipped to its box", Quiz(90, {91, 89, 92, 90}, 12), "プロトアクチニウム", "残り012問",
+        {"longest name, clipped to its box", QuizState(90, {91, 89, 92, 90}, 12), "プロトアクチニウム", "残り012問",
          {"U", "Th", "Np", "Pa"}},
-        {"last question", Quiz(0, {0, 1, 2, 3}, 0), "水素", "残り000問", {"H", "He", "Li", "Be"}},
-        {"longest name on a screen at 200 %", Quiz(90, {91, 89, 92, 90}, 12), "プロトアクチニウム", "残り012問",
+        {"last question", QuizState(0, {0, 1, 2, 3}, 0), "水素", "残り000問", {"H", "He", "Li", "Be"}},
+        {"longest name on a screen at 200 %", QuizState(90, {91, 89, 92, 90}, 12), "プロトアクチニウム", "残り012問",
          {"U", "Th", "Np", "Pa"}, 2},
     };
     using namespace ScreenRects;
@@ -133,7 +123,7 @@ TEST(QuizScreen, EachBoxShowsItsLabel)
         };
         for (const auto& l : labels) {
             const QImage expected = LabelAlone(l.box, l.size, l.text, l.box, c.ratio);
-            const QRect pixels = DevicePixels(image, Q(l.box));
+            const QRect pixels = DevicePixels(image, ToQRect(l.box));
             ASSERT_GT(Count(expected, IsInk, pixels.adjusted(2, 2, -2, -2)), 0) << "the glyphs of " << l.text;
             EXPECT_TRUE(SamePixels(image, expected, pixels))
                 << c.shows << ": the " << l.label << " should read " << l.text;
@@ -166,7 +156,7 @@ TEST(Verdict, RedMarkOverTheQuizScreenWhoseBoxesStayVisible)
     for (bool correct : {true, false}) {
         SCOPED_TRACE(correct ? "○" : "×");
         QImage quiz = Blank();
-        Paint(quiz, [](CDC& dc) { PaintQuizScreen(dc, Quiz(5, {5, 6, 7, 8}, 12)); });
+        Paint(quiz, [](CDC& dc) { PaintQuizScreen(dc, QuizState(5, {5, 6, 7, 8}, 12)); });
         QImage image = quiz.copy();
         Paint(image, [&](CDC& dc) { PaintVerdict(dc, correct); });
 
@@ -184,7 +174,7 @@ TEST(Verdict, RedMarkOverTheQuizScreenWhoseBoxesStayVisible)
         EXPECT_EQ(changedNonMark, 0);
         for (const CRect& box : Boxes) {
             const int ring = 2 * box.Width() + 2 * box.Height() - 4;
-            const QRect r = Q(box);
+            const QRect r = ToQRect(box);
             const int black = Count(image, Is(qRgb(0, 0, 0)), r) - Count(image, Is(qRgb(0, 0, 0)), r.adjusted(1, 1, -1, -1));
             EXPECT_GT(black, ring * 8 / 10) << "outline of the box at " << box.left << "," << box.top;
         }
@@ -193,12 +183,8 @@ TEST(Verdict, RedMarkOverTheQuizScreenWhoseBoxesStayVisible)
 
 TEST(ResultScreen, SameOnEveryPaintInAnOutlinedBoxOverTheStarField)
 {
-    GameState state;
-    state.phase = GamePhase::Result;
-    state.remaining = -1;
+    GameState state = ResultState(1234, 0.3);
     state.settings = {1, 103, 30, QuestionOrder::Sequential};
-    state.wrong = 1234;
-    state.rate = 0.3;
 
     QImage image = Blank();
     Paint(image, [&](CDC& dc) { PaintResultScreen(dc, state); });
@@ -236,12 +222,8 @@ TEST(ResultScreen, EachLineReadsTheGamesFigures)
     const int lineHeight = 27;  // 20 points
     const char* const lineNames[8] = {"rate", "blank", "blank", "range", "blank", "count", "blank", "wrong count"};
     for (const Case& c : cases) {
-        GameState state;
-        state.phase = GamePhase::Result;
-        state.remaining = -1;
+        GameState state = ResultState(c.wrong, c.rate);
         state.settings = c.settings;
-        state.wrong = c.wrong;
-        state.rate = c.rate;
         QImage image = Blank();
         Paint(image, [&](CDC& dc) { PaintResultScreen(dc, state); });
 

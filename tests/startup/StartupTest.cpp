@@ -11,11 +11,11 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include "platform/qt/Startup.h"
+#include "tests/support/ModalWindows.h"
 
 namespace {
 
@@ -24,19 +24,9 @@ namespace {
 const std::vector<QString>& StartupMessages()
 {
     static const std::vector<QString> messages = [] {
-        std::vector<QString> shown;
-        QTimer closer;
-        closer.setInterval(5);
-        QObject::connect(&closer, &QTimer::timeout, [&shown] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box && box->isVisible()) {
-                shown.push_back(box->text());
-                box->accept();
-            }
-        });
-        closer.start();
+        MessageBoxWatcher watcher;
         PrepareQtApplication();
-        return shown;
+        return Texts(watcher);
     }();
     return messages;
 }
