@@ -7,6 +7,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -104,12 +106,20 @@ private:
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             messages.push_back(Dismiss(*box));
         } else if (auto* files = qobject_cast<QFileDialog*>(modal); files && !fileToOpen.isEmpty()) {
+            // Typed into the name box only once it has the focus, as a user's keys are: the
+            // dialog drops the folder list's selection only then, and Enter opens that selection
+            // rather than the name typed.
             auto* name = files->findChild<QLineEdit*>("fileNameEdit");
             ASSERT_NE(name, nullptr);
+            if (!name->hasFocus()) {
+                files->activateWindow();
+                name->setFocus(Qt::MouseFocusReason);
+                return;
+            }
             name->clear();
             QTest::keyClicks(name, fileToOpen);
-            // A dialog still busy with its first listing may eat the name: then it is typed again
-            // on the next poll, as a user would.
+            if (QCompleter* completer = name->completer(); completer && completer->popup()->isVisible())
+                QTest::keyClick(completer->popup(), Qt::Key_Escape);
             QTest::keyClick(name, Qt::Key_Return);
         } else if (modal->inherits("QDialog")) {
             QTest::keyClick(modal, Qt::Key_Escape);
