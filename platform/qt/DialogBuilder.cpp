@@ -13,10 +13,10 @@
 #include <QRadioButton>
 #include <QTextLayout>
 
+#include "platform/StandardIds.h"
 #include "platform/WinApp.h"
 #include "platform/qt/FontMapping.h"
 #include "platform/qt/Resources.h"
-#include "res/ResourceIds.h"
 
 namespace {
 

@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/QtWait.h"
+#include "tests/app/PauseObserver.h"
 
 #include "app/TovikApp.h"
 #include "app/TovikGame.h"

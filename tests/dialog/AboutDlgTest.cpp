@@ -15,6 +15,7 @@
 #include "platform/View.h"
 #include "platform/qt/FontMapping.h"
 #include "platform/qt/WndPeer.h"
+#include "res/ResourceIds.h"
 
 namespace {
 
