@@ -10,3 +10,14 @@ function(tovik_include_root target folder)
   endif()
   target_include_directories(${target} PUBLIC ${root})
 endfunction()
+
+# tovik_check_links(target [allowed...]): fails the configuration when the target links one of
+# the layers that is not allowed to it.
+function(tovik_check_links target)
+  get_target_property(links ${target} LINK_LIBRARIES)
+  foreach(layer game runtime platform res render app)
+    if(layer IN_LIST links AND NOT layer IN_LIST ARGN)
+      message(FATAL_ERROR "${target} must not link ${layer}: the layers' links point one way")
+    endif()
+  endforeach()
+endfunction()
