@@ -23,8 +23,7 @@ const AFX_MSGMAP_ENTRY CTovikApp::messageEntries[] = {
 };
 const AFX_MSGMAP CTovikApp::messageMap{&CWinApp::messageMap, messageEntries, std::size(messageEntries)};
 
-// The layer has no resources of its own: it finds the program's through these, from before the
-// start-up on.
+// The layer finds the program's resources through these lookups, from before main runs on.
 CTovikApp::CTovikApp() : CWinApp(nullptr)
 {
     AfxSetResources({FindMenuResource, FindAcceleratorTable, FindDialogTemplate, FindStringResource, AppVersionInfo});

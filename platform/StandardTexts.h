@@ -1,7 +1,6 @@
 #pragma once
 
-// What the layer itself says, whatever the backend: the title of a document without a file and
-// its messages (UTF-8).
+// What the layer itself shows, whatever the backend (UTF-8).
 inline constexpr const char* AfxTextUntitled = "無題";
 inline constexpr const char* AfxTextCannotOpenFile = "このファイルを開けません。";  // after the file's name and a line feed
 inline constexpr const char* AfxTextParseInt = "整数を入力してください。";
