@@ -1,5 +1,7 @@
 #include "app/AboutDlg.h"
 
+#include "res/ResourceIds.h"
+
 const AFX_MSGMAP CAboutDlg::messageMap{&CDialog::messageMap, nullptr, 0};
 
 CAboutDlg::CAboutDlg() : CDialog(IDD_ABOUT_BOX) {}

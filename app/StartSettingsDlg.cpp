@@ -1,5 +1,7 @@
 #include "app/StartSettingsDlg.h"
 
+#include "res/ResourceIds.h"
+
 const AFX_MSGMAP CStartSettingsDlg::messageMap{&CDialog::messageMap, nullptr, 0};
 
 CStartSettingsDlg::CStartSettingsDlg(CWnd* pParent)

@@ -5,8 +5,14 @@
 #include "app/TovikDoc.h"
 #include "app/TovikView.h"
 #include "platform/DocTemplate.h"
+#include "platform/Resources.h"
 #include "platform/Wnd.h"
+#include "res/Accelerators.h"
+#include "res/DialogTemplate.h"
+#include "res/Menu.h"
 #include "res/ResourceIds.h"
+#include "res/StringTable.h"
+#include "res/VersionInfo.h"
 
 CTovikApp theApp;
 
@@ -17,7 +23,11 @@ const AFX_MSGMAP_ENTRY CTovikApp::messageEntries[] = {
 };
 const AFX_MSGMAP CTovikApp::messageMap{&CWinApp::messageMap, messageEntries, std::size(messageEntries)};
 
-CTovikApp::CTovikApp() : CWinApp(nullptr) {}
+// The layer finds the program's resources through these lookups, from before main runs on.
+CTovikApp::CTovikApp() : CWinApp(nullptr)
+{
+    AfxSetResources({FindMenuResource, FindAcceleratorTable, FindDialogTemplate, FindStringResource, AppVersionInfo});
+}
 
 CTovikApp::~CTovikApp() = default;
 

@@ -11,7 +11,6 @@
 
 namespace {
 GameState gameState;
-std::function<void()> pauseObserver;
 
 class TovikHost final : public GameHost {
 public:
@@ -42,8 +41,6 @@ public:
     {
         // The verdict must be on the screen while the thread blocks.
         GdiFlush();
-        if (pauseObserver)
-            pauseObserver();
         platform::Sleep(milliseconds);
     }
 
@@ -65,5 +62,3 @@ TovikHost host;
 GameState& TheGameState() { return gameState; }
 
 GameHost& TheGameHost() { return host; }
-
-void SetPauseObserver(std::function<void()> observer) { pauseObserver = std::move(observer); }

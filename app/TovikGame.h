@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "game/GameHost.h"
 #include "game/GameState.h"
 
@@ -9,6 +7,3 @@
 // the painters, the settings dialog, the pause, the view's immediate repaint, the random source.
 GameState& TheGameState();
 GameHost& TheGameHost();
-
-// For tests: runs when the verdict is on the screen and the pause is about to block.
-void SetPauseObserver(std::function<void()> observer);

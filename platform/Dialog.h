@@ -2,8 +2,8 @@
 
 #include "platform/DataExchange.h"
 #include "platform/RuntimeClass.h"
+#include "platform/StandardIds.h"
 #include "platform/Wnd.h"
-#include "res/ResourceIds.h"
 
 // A modal dialog built from one of the program's dialog templates.
 class CDialog : public CWnd {

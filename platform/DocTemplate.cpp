@@ -4,9 +4,10 @@
 
 #include "platform/Document.h"
 #include "platform/FrameWnd.h"
+#include "platform/Resources.h"
+#include "platform/StandardTexts.h"
 #include "platform/View.h"
 #include "platform/WinApp.h"
-#include "res/StringTable.h"
 
 namespace {
 template <class T>
@@ -34,7 +35,7 @@ CSingleDocTemplate::~CSingleDocTemplate()
 
 BOOL CSingleDocTemplate::GetDocString(CString& text, DocStringIndex index) const
 {
-    std::string_view all = FindStringResource(m_nIDResource);
+    std::string_view all = AfxFindString(m_nIDResource);
     for (int i = 0; i < index; ++i) {
         const std::size_t lf = all.find('\n');
         all = lf == std::string_view::npos ? std::string_view() : all.substr(lf + 1);
@@ -47,7 +48,7 @@ void CSingleDocTemplate::SetDefaultTitle(CDocument* document) const
 {
     CString title;
     if (!GetDocString(title, docName))
-        title = CString("無題");
+        title = CString(AfxTextUntitled);
     document->SetTitle(title);
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/CString.h"
 #include "platform/CmdTarget.h"
 
 class CSingleDocTemplate;
 class CView;
 
-// A file opened for reading only.
+// A file opened for reading only (the backend's file access).
 class CFile {
 public:
     CFile() = default;
@@ -19,7 +21,7 @@ public:
     void Close();
 
 private:
-    int m_fd = -1;
+    std::intptr_t m_hFile = -1;  // the system's handle; −1 when closed
 };
 
 // What Serialize reads from (this program never stores).

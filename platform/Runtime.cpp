@@ -1,8 +1,6 @@
 #include "platform/Runtime.h"
 
-#include <chrono>
 #include <ctime>
-#include <thread>
 
 namespace platform {
 namespace {
@@ -20,7 +18,5 @@ int rand()
 void srand(std::uint32_t seed) { randState = seed; }
 
 std::uint32_t time() { return std::uint32_t(std::time(nullptr)); }
-
-void Sleep(std::uint32_t milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
 
 }  // namespace platform

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 // The runtime services the game relies on, kept out of the global namespace so that they never
-// clash with the C library's.
+// clash with the C library's. Plain C++: the library `runtime`, built without Qt too.
 namespace platform {
 
 inline constexpr int RAND_MAX_VALUE = 32767;

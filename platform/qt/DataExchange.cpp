@@ -5,6 +5,7 @@
 #include <QRadioButton>
 
 #include "platform/Dialog.h"
+#include "platform/StandardTexts.h"
 #include "platform/qt/DialogBuilder.h"
 #include "platform/qt/WndPeer.h"
 
@@ -80,7 +81,7 @@ void DDX_Text(CDataExchange* pDX, int nIDC, int& value)
     }
     std::int32_t parsed = 0;
     if (!ParseDialogInteger(edit->text().toStdString(), parsed)) {
-        ShowDataExchangeMessage(DialogOf(pDX), QStringLiteral("整数を入力してください。"));
+        ShowDataExchangeMessage(DialogOf(pDX), QString::fromUtf8(AfxTextParseInt));
         pDX->Fail();
     }
     value = parsed;
@@ -90,7 +91,9 @@ void DDV_MinMaxInt(CDataExchange* pDX, int value, int minVal, int maxVal)
 {
     if (!pDX->m_bSaveAndValidate || (minVal <= value && value <= maxVal))
         return;
-    ShowDataExchangeMessage(DialogOf(pDX), QStringLiteral("%1 から %2 までの整数を入力してください。").arg(minVal).arg(maxVal));
+    CString text;
+    text.Format(AfxTextParseIntRange, minVal, maxVal);
+    ShowDataExchangeMessage(DialogOf(pDX), QString::fromStdString(text.str()));
     pDX->Fail();
 }
 

@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include "platform/Edit.h"
+#include "platform/Resources.h"
 #include "platform/qt/DialogBuilder.h"
 #include "platform/qt/WndPeer.h"
 
@@ -39,7 +40,7 @@ const CRuntimeClass* CDialog::GetRuntimeClass() const { return &runtimeClass; }
 
 int CDialog::DoModal()
 {
-    const DialogTemplate* dialogTemplate = FindDialogTemplate(m_nIDHelp);
+    const DialogTemplate* dialogTemplate = AfxFindDialogTemplate(m_nIDHelp);
     if (!dialogTemplate)
         return -1;
     QWidget* owner = PeerWidget(m_pParentWnd ? m_pParentWnd : AfxGetMainWnd());

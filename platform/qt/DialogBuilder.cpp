@@ -12,11 +12,12 @@
 #include <QTextLayout>
 
 #include "platform/MulDiv.h"
+#include "platform/StandardIds.h"
+#include "platform/WinApp.h"
 #include "platform/qt/FontMapping.h"
 #include "platform/qt/MessageBox.h"
 #include "platform/qt/Mnemonics.h"
 #include "platform/qt/Resources.h"
-#include "res/ResourceIds.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "res/DialogTemplate.h"
+#include "platform/DialogTemplate.h"
 
 // Turns a dialog template into a Qt dialog. Dialog units become pixels through the dialog font's
 // base units: the average width of the 52 letters A–Z a–z, rounded to nearest, and the height of

@@ -12,14 +12,13 @@
 
 #include "platform/DocTemplate.h"
 #include "platform/Document.h"
+#include "platform/Resources.h"
 #include "platform/View.h"
 #include "platform/WinApp.h"
 #include "platform/qt/FrameWidget.h"
 #include "platform/qt/KeyCodes.h"
 #include "platform/qt/Resources.h"
 #include "platform/qt/WndPeer.h"
-#include "res/Accelerators.h"
-#include "res/Menu.h"
 
 namespace {
 Qt::WindowFlags FlagsForStyle(UINT style)
@@ -62,7 +61,7 @@ FrameWidget::FrameWidget(CFrameWnd* frame, const CREATESTRUCT& cs)
 
 void FrameWidget::BuildMenu(UINT id)
 {
-    for (const MenuPopupResource& popup : FindMenuResource(id)) {
+    for (const MenuPopupResource& popup : AfxFindMenu(id)) {
         QMenu* menu = menuBar()->addMenu(QString::fromUtf8(popup.text));
         for (const MenuItemResource& item : popup.items) {
             if (!item.text) {
@@ -81,7 +80,7 @@ void FrameWidget::BuildAccelerators(UINT id)
 {
     // One action per command with every key list of the table for it, in table order; explicit
     // keys, since the platforms' standard bindings differ.
-    for (const AcceleratorEntry& entry : FindAcceleratorTable(id)) {
+    for (const AcceleratorEntry& entry : AfxFindAcceleratorTable(id)) {
         QAction* action = nullptr;
         for (QAction* existing : m_accelerators)
             if (existing->data().toUInt() == entry.command)

@@ -10,9 +10,9 @@
 #include <QString>
 #include <QTranslator>
 
+#include "platform/Resources.h"
 #include "platform/Wnd.h"
 #include "platform/qt/FontMapping.h"
-#include "res/VersionInfo.h"
 
 namespace {
 
@@ -49,10 +49,11 @@ void NoticeMissingJapaneseFonts()
 
 void PrepareQtApplication()
 {
-    const VersionInfoResource& version = AppVersionInfo();
-    QCoreApplication::setApplicationName(QString::fromUtf8(version.internalName));
-    QCoreApplication::setApplicationVersion(QString::fromUtf8(version.productVersionText));
-    QCoreApplication::setOrganizationName(QString::fromUtf8(version.companyName));
+    if (const VersionInfoResource* version = AfxGetVersionInfo()) {
+        QCoreApplication::setApplicationName(QString::fromUtf8(version->internalName));
+        QCoreApplication::setApplicationVersion(QString::fromUtf8(version->productVersionText));
+        QCoreApplication::setOrganizationName(QString::fromUtf8(version->companyName));
+    }
     QGuiApplication::setDesktopFileName(QStringLiteral("tovik"));  // the installed tovik.desktop
     InstallFontSubstitutions();
     InstallJapaneseQtTranslations();

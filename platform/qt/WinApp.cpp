@@ -7,9 +7,9 @@
 
 #include "platform/DocTemplate.h"
 #include "platform/FrameWnd.h"
+#include "platform/Resources.h"
+#include "platform/StandardIds.h"
 #include "platform/qt/WndPeer.h"
-#include "res/ResourceIds.h"
-#include "res/StringTable.h"
 
 namespace {
 CWinApp* theApp = nullptr;
@@ -92,7 +92,7 @@ CString CWinApp::GetAppTitle() const
 {
     if (m_pszAppName)
         return CString(m_pszAppName);
-    return CString(FindStringResource(AFX_IDS_APP_TITLE));
+    return CString(AfxFindString(AFX_IDS_APP_TITLE));
 }
 
 void CWinApp::OnFileNew()

@@ -4,11 +4,11 @@
 #include <QWindow>
 
 #include "platform/DeviceContext.h"
+#include "platform/StandardIds.h"
 #include "platform/WinApp.h"
 #include "platform/qt/MessageBox.h"
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/WndPeer.h"
-#include "res/ResourceIds.h"
 
 namespace {
 CWnd* mainWnd = nullptr;

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/app/PauseObserver.h"
 #include "tests/support/ModalWindows.h"
 #include "tests/support/QtWait.h"
 

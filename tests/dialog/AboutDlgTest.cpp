@@ -13,6 +13,7 @@
 #include "platform/View.h"
 #include "platform/qt/FontMapping.h"
 #include "platform/qt/WndPeer.h"
+#include "res/ResourceIds.h"
 #include "tests/support/GameStatePrinter.h"
 
 namespace {

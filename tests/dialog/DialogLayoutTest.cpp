@@ -14,6 +14,7 @@
 #include "app/StartSettingsDlg.h"
 #include "platform/qt/DialogBuilder.h"
 #include "platform/qt/FontMapping.h"
+#include "res/DialogTemplate.h"
 #include "res/ResourceIds.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include "game/GameController.h"
 #include "platform/DeviceContext.h"
 #include "platform/qt/WndPeer.h"
+#include "res/ResourceIds.h"
 
 namespace {
 

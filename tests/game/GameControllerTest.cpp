@@ -328,9 +328,9 @@ TEST(PaintPhase, TitleReseedsFromTheClockSetupDoesNot)
     Game g;
     g.host.clock = 777;
     g.Paint();
-    Lcg expected;
-    expected.Seed(777);
-    EXPECT_EQ(g.host.Rand(), expected.Next());
+    const int first = g.host.Rand();
+    platform::srand(777);
+    EXPECT_EQ(first, platform::rand());
     g.host.clock = 0xFFFFFFFFu;
     g.Paint();
     EXPECT_EQ(g.host.Painted(), (Log{"Srand 777", "Title", "Srand 4294967295", "Title"}));
@@ -406,10 +406,11 @@ TEST(Game, OneQuestionGame)
 
 TEST(RandomSource, TheRuntimeSequence)
 {
-    Lcg lcg;
-    lcg.Seed(1);
+    GameState state;
+    RecordingHost host(state);
+    host.Srand(1);
     std::vector<int> values;
-    for (int i = 0; i < 5; ++i) values.push_back(lcg.Next());
+    for (int i = 0; i < 5; ++i) values.push_back(host.Rand());
     EXPECT_EQ(values, (std::vector<int>{41, 18467, 6334, 26500, 19169}));
 }
 

@@ -136,7 +136,7 @@ TEST(NextQuestion, PostconditionsOverManyCalls)
         SCOPED_TRACE(testing::Message() << range.first << ".." << range.last);
         GameState state = Settings(range.first, range.last, range.order, range.first - 2);
         RecordingHost host(state);
-        host.lcg.Seed(12345);
+        platform::srand(12345);
         std::set<int> answers, wrongShown;
         bool repeatedWrong = false;
         for (int i = 0; i < 4000; ++i) {

@@ -10,31 +10,21 @@
 #include "game/GameController.h"
 #include "game/GameHost.h"
 #include "game/GameState.h"
+#include "platform/Runtime.h"
 
 // The game only passes canvases through; the tests need nothing inside one.
 class CDC {};
 
-// The runtime's generator, written out again so that the tests pin its sequence.
-struct Lcg {
-    std::uint32_t state = 1;
-    void Seed(std::uint32_t seed) { state = seed; }
-    int Next()
-    {
-        state = state * 214013u + 2531011u;
-        return static_cast<int>((state >> 16) & 0x7FFF);
-    }
-};
-
-// Records every call in order. Rand serves scripted values first, then the generator.
+// Records every call in order. Rand serves scripted values first, then the runtime's sequence,
+// which each host starts afresh from seed 1, as a program starts it.
 // RepaintNow runs PaintPhase on a canvas of its own, as the view does.
 class RecordingHost : public GameHost {
 public:
-    explicit RecordingHost(GameState& state) : state_(state) {}
+    explicit RecordingHost(GameState& state) : state_(state) { platform::srand(1); }
 
     std::vector<std::string> log;
     std::deque<int> scripted;
     bool scriptedOnly = false;  // a draw beyond the script fails the test
-    Lcg lcg;
     std::uint32_t clock = 1000;
     int draws = 0;
     std::vector<DialogValues> dialogCalls;
@@ -90,12 +80,12 @@ public:
         if (scriptedOnly) {
             throw std::logic_error("draw beyond the scripted values");
         }
-        return lcg.Next();
+        return platform::rand();
     }
     void Srand(std::uint32_t seed) override
     {
         log.push_back("Srand " + std::to_string(seed));
-        lcg.Seed(seed);
+        platform::srand(seed);
     }
     std::uint32_t Time() override { return clock; }
 
