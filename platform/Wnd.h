@@ -88,9 +88,8 @@ protected:
     WndPeer* m_peer = nullptr;
 };
 
-// The application's main window, or null before one exists.
+// The application's main window (CWinApp::m_pMainWnd), or null before one exists.
 CWnd* AfxGetMainWnd();
-void AfxSetMainWnd(CWnd* wnd);
 
 // Puts everything drawn through window canvases so far on the screen, at once, without painting.
 void GdiFlush();

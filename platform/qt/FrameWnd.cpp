@@ -200,8 +200,6 @@ CFrameWnd::CFrameWnd() = default;
 
 CFrameWnd::~CFrameWnd()
 {
-    if (CWinApp* app = AfxGetApp(); app && app->m_pMainWnd == this)
-        app->m_pMainWnd = nullptr;
     delete m_pViewActive;
     m_pViewActive = nullptr;
     delete PeerWidget(this);

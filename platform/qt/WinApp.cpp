@@ -54,7 +54,6 @@ int CWinApp::ExitInstance()
         delete docTemplate;
     m_templates.clear();
     m_pMainWnd = nullptr;
-    AfxSetMainWnd(nullptr);
     return m_nExitCode;
 }
 

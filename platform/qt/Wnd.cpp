@@ -11,7 +11,6 @@
 #include "platform/qt/WndPeer.h"
 
 namespace {
-CWnd* mainWnd = nullptr;
 std::vector<WindowSurface*> surfaces;
 
 struct CurrentMessage {
@@ -29,8 +28,8 @@ CWnd::CWnd() = default;
 
 CWnd::~CWnd()
 {
-    if (mainWnd == this)
-        mainWnd = nullptr;
+    if (CWinApp* app = AfxGetApp(); app && app->m_pMainWnd == this)
+        app->m_pMainWnd = nullptr;
     if (currentMessage.wnd == this)
         currentMessage = {};
     delete m_peer;
@@ -150,9 +149,11 @@ QWidget* PeerWidget(const CWnd* wnd)
     return wnd && wnd->Peer() ? wnd->Peer()->widget.data() : nullptr;
 }
 
-CWnd* AfxGetMainWnd() { return mainWnd; }
-
-void AfxSetMainWnd(CWnd* wnd) { mainWnd = wnd; }
+CWnd* AfxGetMainWnd()
+{
+    const CWinApp* app = AfxGetApp();
+    return app ? app->m_pMainWnd : nullptr;
+}
 
 WindowSurface::WindowSurface() { surfaces.push_back(this); }
 
