@@ -68,9 +68,6 @@ int CDialog::DoModal()
     const int result = m_bEnded ? m_nModalResult : IDCANCEL;
     delete widget.data();
     AttachPeer(*this, nullptr);
-    // The owner is active again, as it was before; not every window system hands it back.
-    if (QPointer<QWidget> window = owner ? owner->window() : nullptr; window && window->isVisible())
-        window->activateWindow();
     return result;
 }
 
