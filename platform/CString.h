@@ -16,7 +16,6 @@ public:
 
     const std::string& str() const { return m_text; }
     const char* c_str() const { return m_text.c_str(); }
-    int GetLength() const { return int(m_text.size()); }
     bool IsEmpty() const { return m_text.empty(); }
     bool operator==(const CString&) const = default;
 

@@ -16,9 +16,7 @@ inline constexpr UINT WM_LBUTTONDOWN = 0x0201;
 struct AfxMessage {
     UINT message = 0;
     UINT id = 0;       // command id for WM_COMMAND
-    UINT wParam = 0;   // WM_KEYDOWN: virtual-key code; WM_LBUTTONDOWN: button flags
-    UINT repeat = 0;   // WM_KEYDOWN: repeat count
-    UINT flags = 0;    // WM_KEYDOWN: key flags
+    UINT wParam = 0;   // WM_KEYDOWN: virtual-key code
     CPoint point;      // WM_LBUTTONDOWN: client coordinates
 };
 
@@ -76,11 +74,13 @@ constexpr AFX_MSGMAP_ENTRY Paint()
     return {WM_PAINT, 0, [](CCmdTarget& t, const AfxMessage&) { (static_cast<HandlerClassOf<handler>&>(t).*handler)(); }};
 }
 
+// Key-downs come one at a time (repeat count 1) and handlers get neither key nor button flags:
+// nothing reads them.
 template <auto handler>
 constexpr AFX_MSGMAP_ENTRY KeyDown()
 {
     return {WM_KEYDOWN, 0, [](CCmdTarget& t, const AfxMessage& m) {
-                (static_cast<HandlerClassOf<handler>&>(t).*handler)(m.wParam, m.repeat, m.flags);
+                (static_cast<HandlerClassOf<handler>&>(t).*handler)(m.wParam, 1, 0);
             }};
 }
 
@@ -88,7 +88,7 @@ template <auto handler>
 constexpr AFX_MSGMAP_ENTRY LButtonDown()
 {
     return {WM_LBUTTONDOWN, 0, [](CCmdTarget& t, const AfxMessage& m) {
-                (static_cast<HandlerClassOf<handler>&>(t).*handler)(m.wParam, m.point);
+                (static_cast<HandlerClassOf<handler>&>(t).*handler)(0, m.point);
             }};
 }
 }  // namespace AfxMsgEntry

@@ -25,7 +25,7 @@ public:
     // Each returns the object of that kind that was selected before, or null (and changes
     // nothing) for a null or empty object, or a bitmap on a context that is not a memory one.
     CBrush* SelectObject(CBrush* brush);
-    virtual CFont* SelectObject(CFont* font);
+    CFont* SelectObject(CFont* font);
     CBitmap* SelectObject(CBitmap* bitmap);
 
     // Outline on the outermost ring of columns left..right−1 and rows top..bottom−1, inside filled
@@ -34,16 +34,16 @@ public:
     BOOL Rectangle(const CRect& rect) { return Rectangle(rect.left, rect.top, rect.right, rect.bottom); }
 
     // Each returns the previous value.
-    virtual COLORREF SetTextColor(COLORREF colour);
-    virtual COLORREF SetBkColor(COLORREF colour);
+    COLORREF SetTextColor(COLORREF colour);
+    COLORREF SetBkColor(COLORREF colour);
     int SetBkMode(int mode);
 
     // The top-left of the first character cell at (x, y); in OPAQUE mode the cells are filled with
     // the background colour first.
-    virtual BOOL TextOut(int x, int y, const CString& text);
+    BOOL TextOut(int x, int y, const CString& text);
     // Lines broken at line feeds only, laid out from the top, each centred with DT_CENTER (left
     // aligned without it), clipped to the rectangle. Returns the height of the text.
-    virtual int DrawText(const CString& text, CRect rect, UINT format);
+    int DrawText(const CString& text, CRect rect, UINT format);
 
     // Makes this a memory context with the fresh defaults and no bitmap of its own.
     BOOL CreateCompatibleDC(CDC* dc);

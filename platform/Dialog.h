@@ -18,14 +18,14 @@ public:
 
     // Runs the dialog over its owner (the parent, else the main window) with the owner blocked;
     // IDOK, IDCANCEL, or −1 when the dialog can't be created.
-    virtual int DoModal();
+    int DoModal();
 
-    virtual BOOL OnInitDialog();  // members to controls; TRUE: focus to the first tab stop
-    virtual void OnOK();          // controls to members; ends with IDOK when that succeeds
-    virtual void OnCancel();      // ends with IDCANCEL
+    BOOL OnInitDialog();  // members to controls; TRUE: focus to the first tab stop
+    void OnOK();          // controls to members; ends with IDOK when that succeeds
+    void OnCancel();      // ends with IDCANCEL
 
     // FALSE when a step of the exchange failed (its message has been shown).
-    BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
+    BOOL UpdateData(BOOL bSaveAndValidate);
     void EndDialog(int nResult);
 
     UINT GetTemplateId() const { return m_nIDHelp; }

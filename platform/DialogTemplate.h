@@ -19,7 +19,6 @@ inline constexpr std::uint32_t WS_TABSTOP = 0x00010000;
 
 inline constexpr std::uint32_t DS_SETFONT = 0x0040;
 inline constexpr std::uint32_t DS_MODALFRAME = 0x0080;
-inline constexpr std::uint32_t DS_CENTER = 0x0800;
 
 inline constexpr std::uint32_t ES_LEFT = 0x0000;
 inline constexpr std::uint32_t ES_AUTOHSCROLL = 0x0080;
@@ -30,7 +29,6 @@ inline constexpr std::uint32_t SS_CENTER = 0x0001;
 inline constexpr std::uint32_t SS_ICON = 0x0003;
 
 inline constexpr std::uint32_t BS_TYPEMASK = 0x000F;
-inline constexpr std::uint32_t BS_PUSHBUTTON = 0x0000;
 inline constexpr std::uint32_t BS_DEFPUSHBUTTON = 0x0001;
 inline constexpr std::uint32_t BS_GROUPBOX = 0x0007;
 inline constexpr std::uint32_t BS_AUTORADIOBUTTON = 0x0009;

@@ -82,8 +82,6 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(const char* pathName)
         CWinApp* app = AfxGetApp();
         if (app && !app->m_pMainWnd)
             app->m_pMainWnd = frame;
-        if (!AfxGetMainWnd())
-            AfxSetMainWnd(frame);
     }
 
     if (pathName)

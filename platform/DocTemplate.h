@@ -11,7 +11,7 @@ class CFrameWnd;
 // resources (menu, accelerators, icon, document string) of one id. Owns them.
 class CSingleDocTemplate : public CCmdTarget {
 public:
-    enum DocStringIndex { windowTitle, docName, fileNewName, filterName, filterExt, regFileTypeId, regFileTypeName };
+    enum DocStringIndex { windowTitle, docName };  // the first two fields of the document string
 
     CSingleDocTemplate(UINT nIDResource, const CRuntimeClass* pDocClass, const CRuntimeClass* pFrameClass,
                        const CRuntimeClass* pViewClass);
@@ -24,10 +24,6 @@ public:
 
     BOOL GetDocString(CString& text, DocStringIndex index) const;  // FALSE when the field is empty
     void SetDefaultTitle(CDocument* document) const;
-
-    UINT GetResourceId() const { return m_nIDResource; }
-    CDocument* GetDocument() const { return m_pOnlyDoc; }
-    CFrameWnd* GetFrame() const { return m_pFrame; }
 
 private:
     UINT m_nIDResource;

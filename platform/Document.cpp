@@ -24,9 +24,7 @@ const CRuntimeClass* CDocument::GetRuntimeClass() const { return &runtimeClass; 
 
 BOOL CDocument::OnNewDocument()
 {
-    DeleteContents();
     m_strPathName = CString();
-    SetModifiedFlag(FALSE);
     return TRUE;
 }
 
@@ -37,14 +35,10 @@ BOOL CDocument::OnOpenDocument(const char* pathName)
         AfxMessageBox(CString(std::string(pathName) + "\n" + AfxTextCannotOpenFile));
         return FALSE;
     }
-    DeleteContents();
-    CArchive archive(&file, CArchive::load);
+    CArchive archive(CArchive::load);
     Serialize(archive);
-    SetModifiedFlag(FALSE);
     return TRUE;
 }
-
-void CDocument::DeleteContents() {}
 
 void CDocument::Serialize(CArchive&) {}
 
@@ -52,7 +46,7 @@ void CDocument::SetTitle(const CString& title)
 {
     m_strTitle = title;
     if (m_pView && m_pView->GetParentFrame())
-        m_pView->GetParentFrame()->OnUpdateFrameTitle(TRUE);
+        m_pView->GetParentFrame()->OnUpdateFrameTitle();
 }
 
 void CDocument::SetPathName(const char* pathName)

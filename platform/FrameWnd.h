@@ -27,18 +27,15 @@ public:
     CView* GetActiveView() const { return m_pViewActive; }
     CDocument* GetActiveDocument() const;
 
-    // Under FWS_ADDTOTITLE: the title and the document's name (the document's first under
-    // FWS_PREFIXTITLE).
-    virtual void OnUpdateFrameTitle(BOOL bAddToTitle);
+    // Under FWS_ADDTOTITLE: the title and the document's name.
+    void OnUpdateFrameTitle();
 
     // Routes a command to the view, its document, this frame and the application, in this order;
     // FALSE when no handler took it.
-    virtual BOOL OnCmdMsg(UINT nID);
+    BOOL OnCmdMsg(UINT nID);
 
     // The close box, the window menu's Close and Exit end here; the main frame ends the program.
-    virtual void OnClose();
-
-    UINT GetStyle() const { return m_dwStyle; }
+    void OnClose();
 
 private:
     CView* m_pViewActive = nullptr;

@@ -16,7 +16,7 @@ public:
     CGdiObject() = default;
     CGdiObject(const CGdiObject&) = delete;
     CGdiObject& operator=(const CGdiObject&) = delete;
-    virtual ~CGdiObject();
+    ~CGdiObject();
 
     BOOL DeleteObject();  // FALSE when there was nothing to free
 

@@ -6,8 +6,6 @@
 // clash with the C library's. Plain C++: the library `runtime`, built without Qt too.
 namespace platform {
 
-inline constexpr int RAND_MAX_VALUE = 32767;
-
 int rand();                      // next value of the one program-wide sequence, 0..32767
 void srand(std::uint32_t seed);  // restarts the sequence from the seed
 std::uint32_t time();            // calendar time in whole seconds

@@ -13,13 +13,6 @@ struct CRuntimeClass {
     const CRuntimeClass* m_pBaseClass;
 
     CCmdTarget* CreateObject() const { return m_pfnCreateObject ? m_pfnCreateObject() : nullptr; }
-    BOOL IsDerivedFrom(const CRuntimeClass* base) const
-    {
-        for (const CRuntimeClass* c = this; c; c = c->m_pBaseClass)
-            if (c == base)
-                return TRUE;
-        return FALSE;
-    }
 };
 
 template <class T>

@@ -18,22 +18,19 @@ public:
     const CRuntimeClass* GetRuntimeClass() const override;
     static const CRuntimeClass runtimeClass;
 
-    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     BOOL Create(CFrameWnd* parent, CDocument* document);
 
     CDocument* GetDocument() const { return m_pDocument; }
     CFrameWnd* GetParentFrame() const { return m_pParentFrame; }
 
-    virtual void OnInitialUpdate();  // after a new or opened document: repaint the view
+    void OnInitialUpdate();  // after a new or opened document: repaint the view
     virtual void OnDraw(CDC* pDC) = 0;
 
 protected:
-    void OnPaint();  // draws through OnDraw; a view that handles the paint itself never gets here
     void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     void OnLButtonDown(UINT nFlags, CPoint point);
 
 private:
-    static const AFX_MSGMAP_ENTRY messageEntries[];
     CDocument* m_pDocument = nullptr;
     CFrameWnd* m_pParentFrame = nullptr;
 };

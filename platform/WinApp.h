@@ -11,11 +11,10 @@ class CWnd;
 // The result of parsing the command line: a new document, or the one file named.
 class CCommandLineInfo {
 public:
-    enum { FileNew, FileOpen, FileNothing };
+    enum { FileNew, FileOpen };
 
-    virtual ~CCommandLineInfo() = default;
     // One argument; flags (beginning with '-') are nobody's here and are skipped.
-    virtual void ParseParam(const char* pszParam, BOOL bFlag, BOOL bLast);
+    void ParseParam(const char* pszParam, BOOL bFlag, BOOL bLast);
 
     int m_nShellCommand = FileNew;
     CString m_strFileName;
@@ -31,8 +30,8 @@ public:
     static const AFX_MSGMAP messageMap;
 
     virtual BOOL InitInstance();
-    virtual int Run();           // the message loop; its end's exit status
-    virtual int ExitInstance();  // destroys the windows and documents; the exit status
+    int Run();           // the message loop; its end's exit status
+    int ExitInstance();  // destroys the windows and documents; the exit status
 
     void AddDocTemplate(CSingleDocTemplate* pTemplate);  // owned from then on
     void ParseCommandLine(CCommandLineInfo& rCmdInfo);   // the process's arguments, Qt's own removed

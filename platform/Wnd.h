@@ -14,30 +14,14 @@ inline constexpr UINT WS_MAXIMIZEBOX = 0x00010000;
 inline constexpr UINT WS_MINIMIZEBOX = 0x00020000;
 inline constexpr UINT WS_THICKFRAME = 0x00040000;
 inline constexpr UINT WS_SYSMENU = 0x00080000;
-inline constexpr UINT WS_BORDER = 0x00800000;
 inline constexpr UINT WS_CAPTION = 0x00C00000;
-inline constexpr UINT WS_CHILD = 0x40000000;
-inline constexpr UINT WS_VISIBLE = 0x10000000;
 inline constexpr UINT WS_OVERLAPPEDWINDOW =
     WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
-inline constexpr UINT FWS_PREFIXTITLE = 0x00004000;
 inline constexpr UINT FWS_ADDTOTITLE = 0x00008000;
 
 inline constexpr int CW_USEDEFAULT = int(0x80000000u);
 
-inline constexpr int SW_HIDE = 0;
-inline constexpr int SW_SHOWNORMAL = 1;
-inline constexpr int SW_SHOWMINIMIZED = 2;
-inline constexpr int SW_SHOWMAXIMIZED = 3;
 inline constexpr int SW_SHOW = 5;
-inline constexpr int SW_MINIMIZE = 6;
-inline constexpr int SW_RESTORE = 9;
-
-inline constexpr UINT MK_LBUTTON = 0x0001;
-inline constexpr UINT MK_RBUTTON = 0x0002;
-inline constexpr UINT MK_SHIFT = 0x0004;
-inline constexpr UINT MK_CONTROL = 0x0008;
-inline constexpr UINT MK_MBUTTON = 0x0010;
 
 // The window-creation parameters PreCreateWindow may change. x, y, cx and cy are the outer
 // geometry of a top-level window.
@@ -47,9 +31,7 @@ struct CREATESTRUCT {
     int cx = CW_USEDEFAULT;
     int cy = CW_USEDEFAULT;
     UINT style = 0;
-    UINT dwExStyle = 0;
     CString lpszName;
-    CString lpszClass;
 };
 
 class CWnd : public CCmdTarget {
@@ -69,11 +51,10 @@ public:
 
     void SetWindowText(const CString& text);
     CString GetWindowText() const;
-    BOOL ShowWindow(int nCmdShow);  // TRUE if the window was visible before
+    BOOL ShowWindow(int nCmdShow);  // SW_SHOW, the one the program uses; TRUE if it was visible before
     void UpdateWindow();            // paints whatever is pending, at once
     void Invalidate();              // the whole client area will be painted
     void GetClientRect(CRect* rect) const;
-    BOOL IsWindowVisible() const;
 
     // A canvas for the whole client area; every window hands out one; give it back with ReleaseDC,
     // which puts what was drawn on the screen.
@@ -88,14 +69,11 @@ protected:
     WndPeer* m_peer = nullptr;
 };
 
-// The application's main window, or null before one exists.
+// The application's main window (CWinApp::m_pMainWnd), or null before one exists.
 CWnd* AfxGetMainWnd();
-void AfxSetMainWnd(CWnd* wnd);
 
 // Puts everything drawn through window canvases so far on the screen, at once, without painting.
 void GdiFlush();
 
-inline constexpr UINT MB_OK = 0x0000;
-inline constexpr UINT MB_ICONEXCLAMATION = 0x0030;
-// A modal message box over the main window, captioned with the application title.
-int AfxMessageBox(const CString& text, UINT type = MB_OK | MB_ICONEXCLAMATION);
+// A modal warning box with an OK button over the main window, captioned with the application title.
+int AfxMessageBox(const CString& text);

@@ -319,17 +319,12 @@ BOOL CDC::DeleteDC()
     return TRUE;
 }
 
-void AttachCanvas(CDC& dc, QImage& target, std::function<void()> onDraw)
-{
-    auto impl = std::make_unique<CDC::Impl>();
-    impl->target = &target;
-    impl->onDraw = std::move(onDraw);
-    CanvasBackend::Attach(dc, std::move(impl));
-}
-
 CDC* NewCanvasOnImage(QImage& target, std::function<void()> onDraw)
 {
     auto* dc = new CDC;
-    AttachCanvas(*dc, target, std::move(onDraw));
+    auto impl = std::make_unique<CDC::Impl>();
+    impl->target = &target;
+    impl->onDraw = std::move(onDraw);
+    CanvasBackend::Attach(*dc, std::move(impl));
     return dc;
 }

@@ -68,9 +68,6 @@ int CDialog::DoModal()
     const int result = m_bEnded ? m_nModalResult : IDCANCEL;
     delete widget.data();
     AttachPeer(*this, nullptr);
-    // The owner is active again, as it was before; not every window system hands it back.
-    if (QPointer<QWidget> window = owner ? owner->window() : nullptr; window && window->isVisible())
-        window->activateWindow();
     return result;
 }
 
@@ -110,13 +107,9 @@ void CDialog::EndDialog(int nResult)
         widget->done(nResult);
 }
 
-const AFX_MSGMAP CEdit::messageMap{&CWnd::messageMap, nullptr, 0};
-
 CEdit::CEdit() = default;
 
 CEdit::~CEdit() = default;
-
-const AFX_MSGMAP* CEdit::GetMessageMap() const { return &messageMap; }
 
 CString CEdit::GetWindowText() const
 {
@@ -128,12 +121,4 @@ void CEdit::SetWindowText(const CString& text)
 {
     if (QLineEdit* edit = EditWidget(this))
         edit->setText(QString::fromStdString(text.str()));
-}
-
-void CEdit::SetSel(int nStartChar, int nEndChar)
-{
-    if (QLineEdit* edit = EditWidget(this)) {
-        const int end = nEndChar < 0 ? int(edit->text().size()) : nEndChar;
-        edit->setSelection(nStartChar, end - nStartChar);
-    }
 }

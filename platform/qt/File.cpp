@@ -26,14 +26,6 @@ BOOL CFile::Open(const char* path)
     return TRUE;
 }
 
-UINT CFile::Read(void* buffer, UINT count)
-{
-    if (m_hFile < 0)
-        return 0;
-    const ssize_t n = ::read(int(m_hFile), buffer, count);
-    return n > 0 ? UINT(n) : 0;
-}
-
 void CFile::Close()
 {
     if (m_hFile >= 0)

@@ -200,8 +200,6 @@ CFrameWnd::CFrameWnd() = default;
 
 CFrameWnd::~CFrameWnd()
 {
-    if (CWinApp* app = AfxGetApp(); app && app->m_pMainWnd == this)
-        app->m_pMainWnd = nullptr;
     delete m_pViewActive;
     m_pViewActive = nullptr;
     delete PeerWidget(this);
@@ -257,18 +255,16 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, CDocument* document, const CRuntimeC
 
 CDocument* CFrameWnd::GetActiveDocument() const { return m_pViewActive ? m_pViewActive->GetDocument() : nullptr; }
 
-void CFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle)
+void CFrameWnd::OnUpdateFrameTitle()
 {
     if (!(m_dwStyle & FWS_ADDTOTITLE))
         return;
     CDocument* document = GetActiveDocument();
-    if (!bAddToTitle || !document || document->GetTitle().IsEmpty()) {
+    if (!document || document->GetTitle().IsEmpty()) {
         SetWindowText(m_strTitle);
         return;
     }
-    const std::string& doc = document->GetTitle().str();
-    const std::string& title = m_strTitle.str();
-    SetWindowText(CString((m_dwStyle & FWS_PREFIXTITLE) ? doc + " - " + title : title + " - " + doc));
+    SetWindowText(CString(m_strTitle.str() + " - " + document->GetTitle().str()));
 }
 
 BOOL CFrameWnd::OnCmdMsg(UINT nID)

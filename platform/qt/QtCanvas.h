@@ -30,7 +30,3 @@ QColor ToQColor(COLORREF colour);
 // operation has finished writing into target when it returns; onDraw, if given, runs after each
 // operation that may have changed pixels.
 CDC* NewCanvasOnImage(QImage& target, std::function<void()> onDraw = {});
-
-// The same for a canvas object that already exists (a class derived from CDC); whatever it was
-// attached to before is dropped, and its state starts afresh.
-void AttachCanvas(CDC& dc, QImage& target, std::function<void()> onDraw = {});

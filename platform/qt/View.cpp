@@ -12,7 +12,6 @@
 
 #include "platform/Document.h"
 #include "platform/FrameWnd.h"
-#include "platform/PaintDC.h"
 #include "platform/qt/FrameWidget.h"
 #include "platform/qt/KeyCodes.h"
 #include "platform/qt/WndPeer.h"
@@ -93,8 +92,6 @@ void ViewWidget::keyPressEvent(QKeyEvent* event)
     AfxMessage msg;
     msg.message = WM_KEYDOWN;
     msg.wParam = VirtualKeyFromQt(event->key(), event->modifiers());
-    msg.repeat = 1;
-    msg.flags = (event->nativeScanCode() & 0xFF) | (event->isAutoRepeat() ? 0x4000u : 0u);
     DeliverMessage(*m_view, msg, [this, event] { QWidget::keyPressEvent(event); });
 }
 
@@ -106,15 +103,6 @@ void ViewWidget::mousePressEvent(QMouseEvent* event)
     }
     AfxMessage msg;
     msg.message = WM_LBUTTONDOWN;
-    msg.wParam = MK_LBUTTON;
-    if (event->buttons() & Qt::RightButton)
-        msg.wParam |= MK_RBUTTON;
-    if (event->buttons() & Qt::MiddleButton)
-        msg.wParam |= MK_MBUTTON;
-    if (event->modifiers() & Qt::ShiftModifier)
-        msg.wParam |= MK_SHIFT;
-    if (event->modifiers() & Qt::ControlModifier)
-        msg.wParam |= MK_CONTROL;
     const QPoint p = event->position().toPoint();
     msg.point = CPoint(p.x(), p.y());
     DeliverMessage(*m_view, msg, [this, event] { QWidget::mousePressEvent(event); });
@@ -137,11 +125,7 @@ bool ViewWidget::focusNextPrevChild(bool)
 void ViewWidget::focusInEvent(QFocusEvent* event) { event->accept(); }
 void ViewWidget::focusOutEvent(QFocusEvent* event) { event->accept(); }
 
-const AFX_MSGMAP_ENTRY CView::messageEntries[] = {
-    AfxMsgEntry::Paint<&CView::OnPaint>(),
-};
-
-const AFX_MSGMAP CView::messageMap{&CWnd::messageMap, messageEntries, std::size(messageEntries)};
+const AFX_MSGMAP CView::messageMap{&CWnd::messageMap, nullptr, 0};
 const CRuntimeClass CView::runtimeClass = AbstractRuntimeClass<CView>("CView", &CWnd::runtimeClass);
 
 CView::CView() = default;
@@ -155,12 +139,6 @@ CView::~CView()
 
 const AFX_MSGMAP* CView::GetMessageMap() const { return &messageMap; }
 const CRuntimeClass* CView::GetRuntimeClass() const { return &runtimeClass; }
-
-BOOL CView::PreCreateWindow(CREATESTRUCT& cs)
-{
-    cs.style |= WS_CHILD | WS_VISIBLE;
-    return TRUE;
-}
 
 BOOL CView::Create(CFrameWnd* parent, CDocument* document)
 {
@@ -182,12 +160,6 @@ BOOL CView::Create(CFrameWnd* parent, CDocument* document)
 }
 
 void CView::OnInitialUpdate() { Invalidate(); }
-
-void CView::OnPaint()
-{
-    CPaintDC dc(this);
-    OnDraw(&dc);
-}
 
 void CView::OnKeyDown(UINT, UINT, UINT) { Default(); }
 

@@ -54,7 +54,6 @@ int CWinApp::ExitInstance()
         delete docTemplate;
     m_templates.clear();
     m_pMainWnd = nullptr;
-    AfxSetMainWnd(nullptr);
     return m_nExitCode;
 }
 
@@ -77,15 +76,10 @@ void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo)
 
 BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo)
 {
-    switch (rCmdInfo.m_nShellCommand) {
-    case CCommandLineInfo::FileNew:
-        OnFileNew();
-        return m_pMainWnd != nullptr;
-    case CCommandLineInfo::FileOpen:
+    if (rCmdInfo.m_nShellCommand == CCommandLineInfo::FileOpen)
         return !m_templates.empty() && m_templates.front()->OpenDocumentFile(rCmdInfo.m_strFileName.c_str()) != nullptr;
-    default:
-        return TRUE;
-    }
+    OnFileNew();
+    return m_pMainWnd != nullptr;
 }
 
 CString CWinApp::GetAppTitle() const

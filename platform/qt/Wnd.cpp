@@ -11,7 +11,6 @@
 #include "platform/qt/WndPeer.h"
 
 namespace {
-CWnd* mainWnd = nullptr;
 std::vector<WindowSurface*> surfaces;
 
 struct CurrentMessage {
@@ -29,8 +28,8 @@ CWnd::CWnd() = default;
 
 CWnd::~CWnd()
 {
-    if (mainWnd == this)
-        mainWnd = nullptr;
+    if (CWinApp* app = AfxGetApp(); app && app->m_pMainWnd == this)
+        app->m_pMainWnd = nullptr;
     if (currentMessage.wnd == this)
         currentMessage = {};
     delete m_peer;
@@ -53,32 +52,15 @@ CString CWnd::GetWindowText() const
     return w ? CString(w->windowTitle().toStdString()) : CString();
 }
 
-BOOL CWnd::ShowWindow(int nCmdShow)
+BOOL CWnd::ShowWindow(int)
 {
     QWidget* w = PeerWidget(this);
     if (!w)
         return FALSE;
     const BOOL wasVisible = w->isVisible();
-    switch (nCmdShow) {
-    case SW_HIDE:
-        w->hide();
-        break;
-    case SW_SHOWMINIMIZED:
-    case SW_MINIMIZE:
-        w->showMinimized();
-        break;
-    case SW_SHOWMAXIMIZED:
-        w->showMaximized();
-        break;
-    case SW_RESTORE:
-        w->showNormal();
-        break;
-    default:
-        w->show();
-        break;
-    }
+    w->show();
     // Shortcuts work only in the active window; with no window manager nobody else activates it.
-    if (w->isWindow() && nCmdShow != SW_HIDE && nCmdShow != SW_MINIMIZE && nCmdShow != SW_SHOWMINIMIZED) {
+    if (w->isWindow()) {
         w->raise();
         w->activateWindow();
     }
@@ -102,12 +84,6 @@ void CWnd::GetClientRect(CRect* rect) const
 {
     QWidget* w = PeerWidget(this);
     *rect = w ? CRect(0, 0, w->width(), w->height()) : CRect();
-}
-
-BOOL CWnd::IsWindowVisible() const
-{
-    QWidget* w = PeerWidget(this);
-    return w && w->isVisible();
 }
 
 CDC* CWnd::GetDC()
@@ -150,9 +126,11 @@ QWidget* PeerWidget(const CWnd* wnd)
     return wnd && wnd->Peer() ? wnd->Peer()->widget.data() : nullptr;
 }
 
-CWnd* AfxGetMainWnd() { return mainWnd; }
-
-void AfxSetMainWnd(CWnd* wnd) { mainWnd = wnd; }
+CWnd* AfxGetMainWnd()
+{
+    const CWinApp* app = AfxGetApp();
+    return app ? app->m_pMainWnd : nullptr;
+}
 
 WindowSurface::WindowSurface() { surfaces.push_back(this); }
 
@@ -196,9 +174,8 @@ BOOL DeliverMessage(CWnd& wnd, const AfxMessage& msg, const std::function<void()
     return handled;
 }
 
-int AfxMessageBox(const CString& text, UINT type)
+int AfxMessageBox(const CString& text)
 {
-    const QMessageBox::Icon icon = (type & MB_ICONEXCLAMATION) ? QMessageBox::Warning : QMessageBox::NoIcon;
-    NewMessageBox(PeerWidget(AfxGetMainWnd()), icon, QString::fromStdString(text.str()))->exec();
+    NewMessageBox(PeerWidget(AfxGetMainWnd()), QMessageBox::Warning, QString::fromStdString(text.str()))->exec();
     return IDOK;
 }

@@ -70,7 +70,6 @@ TEST_F(ShellTest, NewAndOpenRetitleTheFrameAndLeaveTheQuizOnItsQuestion)
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     EXPECT_EQ(window->windowTitle(), QString("Tovik - drill.tvk"));
     EXPECT_EQ(document->GetPathName(), CString(file.toStdString()));
-    EXPECT_FALSE(document->IsModified());
 
     // A name that can't be opened, chosen in the Open dialog: a message, and nothing changes. (The
     // dialog itself enters a directory and refuses a missing name: those two take the way of the

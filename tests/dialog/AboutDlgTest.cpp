@@ -1,6 +1,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -89,6 +90,14 @@ protected:
         return nullptr;
     }
 
+    QAction* Accelerator(UINT command) const
+    {
+        for (QAction* action : window->actions())
+            if (action->data().toUInt() == command)
+                return action;
+        return nullptr;
+    }
+
     QMainWindow* window = nullptr;
     QWidget* view = nullptr;
 };
@@ -139,6 +148,13 @@ TEST_F(AboutBoxInTheApp, EveryWayOfClosingLeavesTheGameAsItWas)
                        });
             EXPECT_TRUE(shown);
             EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+            EXPECT_EQ(TheGameState(), before);
+            // With no window manager to hand it back, the frame is active again and takes its
+            // accelerators (F6, which changes nothing in the game).
+            ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+            QSignalSpy nextPane(Accelerator(ID_NEXT_PANE), &QAction::triggered);
+            QTest::keyClick(window->windowHandle(), Qt::Key_F6);
+            EXPECT_EQ(nextPane.count(), 1);
             EXPECT_EQ(TheGameState(), before);
         }
     }

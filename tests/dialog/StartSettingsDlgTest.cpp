@@ -5,6 +5,7 @@
 
 #include "DialogDriver.h"
 #include "app/StartSettingsDlg.h"
+#include "app/TovikApp.h"
 #include "app/TovikGame.h"
 #include "game/GameController.h"
 #include "platform/DeviceContext.h"
@@ -376,8 +377,8 @@ TEST(CDialog, BlocksItsOwnerWhichStillPaints)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
     CWnd mainWnd;
     AttachPeer(mainWnd, new WndPeer{&owner});
-    CWnd* previousMain = AfxGetMainWnd();
-    AfxSetMainWnd(&mainWnd);
+    CWnd* previousMain = theApp.m_pMainWnd;
+    theApp.m_pMainWnd = &mainWnd;
 
     CStartSettingsDlg dlg;
     Hand(dlg, {1, 103, 30, 0});
@@ -397,7 +398,7 @@ TEST(CDialog, BlocksItsOwnerWhichStillPaints)
     QTest::mouseClick(owner.windowHandle(), Qt::LeftButton, {}, QPoint(100, 100));
     EXPECT_EQ(owner.keys, 1) << "the owner takes input again";
     EXPECT_EQ(owner.clicks, 1);
-    AfxSetMainWnd(previousMain);
+    theApp.m_pMainWnd = previousMain;
 }
 
 // Through the controller and the app's host, as a game starts.
