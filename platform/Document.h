@@ -41,14 +41,11 @@ private:
 };
 
 class CDocument : public CCmdTarget {
+    DECLARE_DYNAMIC(CDocument)
+
 public:
     CDocument();
     ~CDocument() override;
-
-    const AFX_MSGMAP* GetMessageMap() const override;
-    static const AFX_MSGMAP messageMap;
-    const CRuntimeClass* GetRuntimeClass() const override;
-    static const CRuntimeClass runtimeClass;
 
     // Empties the document and forgets its file; FALSE on failure.
     virtual BOOL OnNewDocument();
@@ -77,4 +74,6 @@ private:
     CString m_strTitle;
     CString m_strPathName;
     BOOL m_bModified = FALSE;
+
+    DECLARE_MESSAGE_MAP()
 };

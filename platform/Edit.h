@@ -9,11 +9,10 @@ public:
     CEdit();
     ~CEdit() override;
 
-    const AFX_MSGMAP* GetMessageMap() const override;
-    static const AFX_MSGMAP messageMap;
-
     // Unbound controls have an empty text and ignore writes.
     CString GetWindowText() const;
     void SetWindowText(const CString& text);
     void SetSel(int nStartChar, int nEndChar);  // nEndChar −1: to the end
+
+    DECLARE_MESSAGE_MAP()
 };

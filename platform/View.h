@@ -9,14 +9,11 @@ class CFrameWnd;
 // A child window over a document that fills its frame's client area. Its window canvas
 // (GetDC) draws on a persistent surface of the client area's size.
 class CView : public CWnd {
+    DECLARE_DYNAMIC(CView)
+
 public:
     CView();
     ~CView() override;
-
-    const AFX_MSGMAP* GetMessageMap() const override;
-    static const AFX_MSGMAP messageMap;
-    const CRuntimeClass* GetRuntimeClass() const override;
-    static const CRuntimeClass runtimeClass;
 
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     BOOL Create(CFrameWnd* parent, CDocument* document);
@@ -33,7 +30,8 @@ protected:
     void OnLButtonDown(UINT nFlags, CPoint point);
 
 private:
-    static const AFX_MSGMAP_ENTRY messageEntries[];
     CDocument* m_pDocument = nullptr;
     CFrameWnd* m_pParentFrame = nullptr;
+
+    DECLARE_MESSAGE_MAP()
 };

@@ -53,14 +53,11 @@ struct CREATESTRUCT {
 };
 
 class CWnd : public CCmdTarget {
+    DECLARE_DYNCREATE(CWnd)
+
 public:
     CWnd();
     ~CWnd() override;
-
-    const AFX_MSGMAP* GetMessageMap() const override;
-    static const AFX_MSGMAP messageMap;
-    const CRuntimeClass* GetRuntimeClass() const override;
-    static const CRuntimeClass runtimeClass;
 
     WndPeer* Peer() const { return m_peer; }
 
@@ -86,6 +83,8 @@ public:
 protected:
     friend void AttachPeer(CWnd& wnd, WndPeer* peer);
     WndPeer* m_peer = nullptr;
+
+    DECLARE_MESSAGE_MAP()
 };
 
 // The application's main window, or null before one exists.

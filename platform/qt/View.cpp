@@ -137,12 +137,11 @@ bool ViewWidget::focusNextPrevChild(bool)
 void ViewWidget::focusInEvent(QFocusEvent* event) { event->accept(); }
 void ViewWidget::focusOutEvent(QFocusEvent* event) { event->accept(); }
 
-const AFX_MSGMAP_ENTRY CView::messageEntries[] = {
-    AfxMsgEntry::Paint<&CView::OnPaint>(),
-};
+IMPLEMENT_DYNAMIC(CView, CWnd)
 
-const AFX_MSGMAP CView::messageMap{&CWnd::messageMap, messageEntries, std::size(messageEntries)};
-const CRuntimeClass CView::runtimeClass = AbstractRuntimeClass<CView>("CView", &CWnd::runtimeClass);
+BEGIN_MESSAGE_MAP(CView, CWnd)
+    ON_WM_PAINT()
+END_MESSAGE_MAP()
 
 CView::CView() = default;
 
@@ -152,9 +151,6 @@ CView::~CView()
         m_pDocument->m_pView = nullptr;
     delete PeerWidget(this);
 }
-
-const AFX_MSGMAP* CView::GetMessageMap() const { return &messageMap; }
-const CRuntimeClass* CView::GetRuntimeClass() const { return &runtimeClass; }
 
 BOOL CView::PreCreateWindow(CREATESTRUCT& cs)
 {
