@@ -4,13 +4,16 @@
 
 #include "platform/RuntimeClass.h"
 #include "platform/Types.h"
+#include "platform/WindowsNames.h"
 
 class CCmdTarget;
 
+#ifndef _WIN32
 inline constexpr UINT WM_PAINT = 0x000F;
 inline constexpr UINT WM_KEYDOWN = 0x0100;
 inline constexpr UINT WM_COMMAND = 0x0111;
 inline constexpr UINT WM_LBUTTONDOWN = 0x0201;
+#endif
 
 // One window message or command as it reaches a handler.
 struct AfxMessage {

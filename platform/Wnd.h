@@ -3,10 +3,12 @@
 #include "platform/CString.h"
 #include "platform/CmdTarget.h"
 #include "platform/Types.h"
+#include "platform/WindowsNames.h"
 
 class CDC;
 struct WndPeer;  // the window-system object behind a CWnd (platform/qt/WndPeer.h)
 
+#ifndef _WIN32
 using LRESULT = long;
 
 inline constexpr UINT WS_OVERLAPPED = 0x00000000;
@@ -20,9 +22,11 @@ inline constexpr UINT WS_CHILD = 0x40000000;
 inline constexpr UINT WS_VISIBLE = 0x10000000;
 inline constexpr UINT WS_OVERLAPPEDWINDOW =
     WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+#endif
 inline constexpr UINT FWS_PREFIXTITLE = 0x00004000;
 inline constexpr UINT FWS_ADDTOTITLE = 0x00008000;
 
+#ifndef _WIN32
 inline constexpr int CW_USEDEFAULT = int(0x80000000u);
 
 inline constexpr int SW_HIDE = 0;
@@ -51,6 +55,7 @@ struct CREATESTRUCT {
     CString lpszName;
     CString lpszClass;
 };
+#endif
 
 class CWnd : public CCmdTarget {
     DECLARE_DYNCREATE(CWnd)
@@ -91,10 +96,14 @@ protected:
 CWnd* AfxGetMainWnd();
 void AfxSetMainWnd(CWnd* wnd);
 
-// Puts everything drawn through window canvases so far on the screen, at once, without painting.
+#ifndef _WIN32
+// Puts everything drawn through window canvases so far on the screen, at once, without painting
+// (on Windows, the system's GdiFlush: drawing goes to the window itself).
 void GdiFlush();
 
 inline constexpr UINT MB_OK = 0x0000;
 inline constexpr UINT MB_ICONEXCLAMATION = 0x0030;
+#endif
+
 // A modal message box over the main window, captioned with the application title.
 int AfxMessageBox(const CString& text, UINT type = MB_OK | MB_ICONEXCLAMATION);
