@@ -9,8 +9,8 @@
 // namespace so that they never clash with the window styles of the frame; on Windows they are
 // <windows.h>'s, and the namespace is empty.
 namespace dlgstyle {
-#ifndef _WIN32
 
+#ifndef _WIN32
 inline constexpr std::uint32_t WS_POPUP = 0x80000000;
 inline constexpr std::uint32_t WS_CHILD = 0x40000000;
 inline constexpr std::uint32_t WS_VISIBLE = 0x10000000;
@@ -39,6 +39,7 @@ inline constexpr std::uint32_t BS_DEFPUSHBUTTON = 0x0001;
 inline constexpr std::uint32_t BS_GROUPBOX = 0x0007;
 inline constexpr std::uint32_t BS_AUTORADIOBUTTON = 0x0009;
 #endif
+
 }  // namespace dlgstyle
 
 enum class DialogControlClass : std::uint8_t { Button, Edit, Static };

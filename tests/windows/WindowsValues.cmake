@@ -86,7 +86,7 @@ list(LENGTH checks count)
 file(WRITE ${WORK_DIR}/same-values.cpp "#include <windows.h>\n#include <type_traits>\n\n${includes}\n${asserts}")
 mingw_compile(${WORK_DIR}/same-values.cpp errors first)
 if(errors GREATER 0)
-  message(FATAL_ERROR "Of ${count} names the platform headers share with <windows.h>, ${errors} differ there; "
+  message(FATAL_ERROR "Checking the ${count} names the platform headers share with <windows.h>: ${errors} error(s), "
     "the first: ${first}")
 endif()
 message("All ${count} names the platform headers share with <windows.h> have the same values and types there")
