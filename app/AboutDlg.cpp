@@ -2,12 +2,11 @@
 
 #include "res/ResourceIds.h"
 
-const AFX_MSGMAP CAboutDlg::messageMap{&CDialog::messageMap, nullptr, 0};
+BEGIN_MESSAGE_MAP(CAboutDlg, CDialog)
+END_MESSAGE_MAP()
 
 CAboutDlg::CAboutDlg() : CDialog(IDD_ABOUT_BOX) {}
 
 CAboutDlg::~CAboutDlg() = default;
-
-const AFX_MSGMAP* CAboutDlg::GetMessageMap() const { return &messageMap; }
 
 void CAboutDlg::DoDataExchange(CDataExchange* pDX) { CDialog::DoDataExchange(pDX); }

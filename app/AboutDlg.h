@@ -8,9 +8,8 @@ public:
     CAboutDlg();
     ~CAboutDlg() override;
 
-    const AFX_MSGMAP* GetMessageMap() const override;
-    static const AFX_MSGMAP messageMap;
-
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
+
+    DECLARE_MESSAGE_MAP()
 };

@@ -1,14 +1,13 @@
 #include "app/MainFrame.h"
 
-const CRuntimeClass CMainFrame::runtimeClass = DynamicRuntimeClass<CMainFrame>("CMainFrame", &CFrameWnd::runtimeClass);
-const AFX_MSGMAP CMainFrame::messageMap{&CFrameWnd::messageMap, nullptr, 0};
+IMPLEMENT_DYNCREATE(CMainFrame, CFrameWnd)
+
+BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
+END_MESSAGE_MAP()
 
 CMainFrame::CMainFrame() = default;
 
 CMainFrame::~CMainFrame() = default;
-
-const CRuntimeClass* CMainFrame::GetRuntimeClass() const { return &runtimeClass; }
-const AFX_MSGMAP* CMainFrame::GetMessageMap() const { return &messageMap; }
 
 BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs)
 {

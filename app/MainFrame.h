@@ -3,14 +3,13 @@
 #include "platform/FrameWnd.h"
 
 class CMainFrame : public CFrameWnd {
+    DECLARE_DYNCREATE(CMainFrame)
+
 public:
     CMainFrame();
     ~CMainFrame() override;
 
-    const CRuntimeClass* GetRuntimeClass() const override;
-    static const CRuntimeClass runtimeClass;
-    const AFX_MSGMAP* GetMessageMap() const override;
-    static const AFX_MSGMAP messageMap;
-
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+
+    DECLARE_MESSAGE_MAP()
 };

@@ -2,7 +2,8 @@
 
 #include "res/ResourceIds.h"
 
-const AFX_MSGMAP CStartSettingsDlg::messageMap{&CDialog::messageMap, nullptr, 0};
+BEGIN_MESSAGE_MAP(CStartSettingsDlg, CDialog)
+END_MESSAGE_MAP()
 
 CStartSettingsDlg::CStartSettingsDlg(CWnd* pParent)
     : CDialog(IDD_START_SETTINGS, pParent), m_nFromNumber(0), m_nToNumber(0), m_nQuestionCount(0), m_nOrder(-1)
@@ -10,8 +11,6 @@ CStartSettingsDlg::CStartSettingsDlg(CWnd* pParent)
 }
 
 CStartSettingsDlg::~CStartSettingsDlg() = default;
-
-const AFX_MSGMAP* CStartSettingsDlg::GetMessageMap() const { return &messageMap; }
 
 void CStartSettingsDlg::DoDataExchange(CDataExchange* pDX)
 {

@@ -9,9 +9,6 @@ public:
     explicit CStartSettingsDlg(CWnd* pParent = nullptr);
     ~CStartSettingsDlg() override;
 
-    const AFX_MSGMAP* GetMessageMap() const override;
-    static const AFX_MSGMAP messageMap;
-
     CEdit m_editQuestionCount;
     CEdit m_editToNumber;
     CEdit m_editFromNumber;
@@ -22,4 +19,6 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
+
+    DECLARE_MESSAGE_MAP()
 };

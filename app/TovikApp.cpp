@@ -16,12 +16,11 @@
 
 CTovikApp theApp;
 
-const AFX_MSGMAP_ENTRY CTovikApp::messageEntries[] = {
-    AfxMsgEntry::Command<&CTovikApp::OnAppAbout>(ID_APP_ABOUT),
-    AfxMsgEntry::Command<&CWinApp::OnFileNew>(ID_FILE_NEW),
-    AfxMsgEntry::Command<&CWinApp::OnFileOpen>(ID_FILE_OPEN),
-};
-const AFX_MSGMAP CTovikApp::messageMap{&CWinApp::messageMap, messageEntries, std::size(messageEntries)};
+BEGIN_MESSAGE_MAP(CTovikApp, CWinApp)
+    ON_COMMAND(ID_APP_ABOUT, &CTovikApp::OnAppAbout)
+    ON_COMMAND(ID_FILE_NEW, &CWinApp::OnFileNew)
+    ON_COMMAND(ID_FILE_OPEN, &CWinApp::OnFileOpen)
+END_MESSAGE_MAP()
 
 // The layer finds the program's resources through these lookups, from before main runs on.
 CTovikApp::CTovikApp() : CWinApp(nullptr)
@@ -30,8 +29,6 @@ CTovikApp::CTovikApp() : CWinApp(nullptr)
 }
 
 CTovikApp::~CTovikApp() = default;
-
-const AFX_MSGMAP* CTovikApp::GetMessageMap() const { return &messageMap; }
 
 BOOL CTovikApp::InitInstance()
 {

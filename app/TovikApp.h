@@ -7,16 +7,12 @@ public:
     CTovikApp();
     ~CTovikApp() override;
 
-    const AFX_MSGMAP* GetMessageMap() const override;
-    static const AFX_MSGMAP messageMap;
-
     BOOL InitInstance() override;
 
 protected:
     void OnAppAbout();
 
-private:
-    static const AFX_MSGMAP_ENTRY messageEntries[];
+    DECLARE_MESSAGE_MAP()
 };
 
 extern CTovikApp theApp;

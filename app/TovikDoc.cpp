@@ -1,14 +1,13 @@
 #include "app/TovikDoc.h"
 
-const CRuntimeClass CTovikDoc::runtimeClass = DynamicRuntimeClass<CTovikDoc>("CTovikDoc", &CDocument::runtimeClass);
-const AFX_MSGMAP CTovikDoc::messageMap{&CDocument::messageMap, nullptr, 0};
+IMPLEMENT_DYNCREATE(CTovikDoc, CDocument)
+
+BEGIN_MESSAGE_MAP(CTovikDoc, CDocument)
+END_MESSAGE_MAP()
 
 CTovikDoc::CTovikDoc() = default;
 
 CTovikDoc::~CTovikDoc() = default;
-
-const CRuntimeClass* CTovikDoc::GetRuntimeClass() const { return &runtimeClass; }
-const AFX_MSGMAP* CTovikDoc::GetMessageMap() const { return &messageMap; }
 
 void CTovikDoc::Serialize(CArchive& ar)
 {

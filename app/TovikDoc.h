@@ -4,15 +4,14 @@
 
 // Holds nothing: the game's state is not a document's.
 class CTovikDoc : public CDocument {
+    DECLARE_DYNCREATE(CTovikDoc)
+
 public:
     CTovikDoc();
     ~CTovikDoc() override;
 
-    const CRuntimeClass* GetRuntimeClass() const override;
-    static const CRuntimeClass runtimeClass;
-    const AFX_MSGMAP* GetMessageMap() const override;
-    static const AFX_MSGMAP messageMap;
-
     void Serialize(CArchive& ar) override;
     BOOL OnNewDocument() override;
+
+    DECLARE_MESSAGE_MAP()
 };

@@ -5,22 +5,18 @@
 #include "platform/PaintDC.h"
 #include "res/ResourceIds.h"
 
-const CRuntimeClass CTovikView::runtimeClass = DynamicRuntimeClass<CTovikView>("CTovikView", &CView::runtimeClass);
+IMPLEMENT_DYNCREATE(CTovikView, CView)
 
-const AFX_MSGMAP_ENTRY CTovikView::messageEntries[] = {
-    AfxMsgEntry::Paint<&CTovikView::OnPaint>(),
-    AfxMsgEntry::KeyDown<&CTovikView::OnKeyDown>(),
-    AfxMsgEntry::LButtonDown<&CTovikView::OnLButtonDown>(),
-    AfxMsgEntry::Command<&CTovikView::OnGoToTitle>(IDM_GO_TO_TITLE),
-};
-const AFX_MSGMAP CTovikView::messageMap{&CView::messageMap, messageEntries, std::size(messageEntries)};
+BEGIN_MESSAGE_MAP(CTovikView, CView)
+    ON_WM_PAINT()
+    ON_WM_KEYDOWN()
+    ON_WM_LBUTTONDOWN()
+    ON_COMMAND(IDM_GO_TO_TITLE, &CTovikView::OnGoToTitle)
+END_MESSAGE_MAP()
 
 CTovikView::CTovikView() = default;
 
 CTovikView::~CTovikView() = default;
-
-const CRuntimeClass* CTovikView::GetRuntimeClass() const { return &runtimeClass; }
-const AFX_MSGMAP* CTovikView::GetMessageMap() const { return &messageMap; }
 
 BOOL CTovikView::PreCreateWindow(CREATESTRUCT& cs) { return CView::PreCreateWindow(cs); }
 

@@ -4,14 +4,11 @@
 
 // Forwards paints, key-downs, left presses and Go to title to the game controller.
 class CTovikView : public CView {
+    DECLARE_DYNCREATE(CTovikView)
+
 public:
     CTovikView();
     ~CTovikView() override;
-
-    const CRuntimeClass* GetRuntimeClass() const override;
-    static const CRuntimeClass runtimeClass;
-    const AFX_MSGMAP* GetMessageMap() const override;
-    static const AFX_MSGMAP messageMap;
 
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     void OnDraw(CDC* pDC) override;
@@ -25,6 +22,5 @@ protected:
     void OnLButtonDown(UINT nFlags, CPoint point);
     void OnGoToTitle();
 
-private:
-    static const AFX_MSGMAP_ENTRY messageEntries[];
+    DECLARE_MESSAGE_MAP()
 };

@@ -1,20 +1,25 @@
 #include "platform/CmdTarget.h"
 
-const AFX_MSGMAP CCmdTarget::messageMap{nullptr, nullptr, 0};
+// The root of every chain: written out, as it has no base class to chain to.
+const AFX_MSGMAP* CCmdTarget::GetThisMessageMap()
+{
+    static constexpr AFX_MSGMAP_ENTRY entries[] = {{0, 0, nullptr}};
+    static constexpr AFX_MSGMAP messageMap{nullptr, entries};
+    return &messageMap;
+}
 
-const AFX_MSGMAP* CCmdTarget::GetMessageMap() const { return &messageMap; }
+const AFX_MSGMAP* CCmdTarget::GetMessageMap() const { return GetThisMessageMap(); }
 
-const CRuntimeClass CCmdTarget::runtimeClass = AbstractRuntimeClass<CCmdTarget>("CCmdTarget", nullptr);
+const CRuntimeClass CCmdTarget::runtimeClass{"CCmdTarget", int(sizeof(CCmdTarget)), 0xFFFF, nullptr, nullptr};
 
 const CRuntimeClass* CCmdTarget::GetRuntimeClass() const { return &runtimeClass; }
 
 BOOL CCmdTarget::Dispatch(const AfxMessage& msg)
 {
-    for (const AFX_MSGMAP* map = GetMessageMap(); map; map = map->pBaseMap) {
-        for (std::size_t i = 0; i < map->nEntries; ++i) {
-            const AFX_MSGMAP_ENTRY& entry = map->lpEntries[i];
-            if (entry.nMessage == msg.message && (msg.message != WM_COMMAND || entry.nID == msg.id)) {
-                entry.pfn(*this, msg);
+    for (const AFX_MSGMAP* map = GetMessageMap(); map; map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : nullptr) {
+        for (const AFX_MSGMAP_ENTRY* entry = map->lpEntries; entry->pfn; ++entry) {
+            if (entry->nMessage == msg.message && (msg.message != WM_COMMAND || entry->nID == msg.id)) {
+                entry->pfn(*this, msg);
                 return TRUE;
             }
         }

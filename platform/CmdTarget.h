@@ -1,16 +1,19 @@
 #pragma once
 
-#include <cstddef>
+#include <type_traits>
 
 #include "platform/RuntimeClass.h"
 #include "platform/Types.h"
+#include "platform/WindowsNames.h"
 
 class CCmdTarget;
 
+#ifndef _WIN32
 inline constexpr UINT WM_PAINT = 0x000F;
 inline constexpr UINT WM_KEYDOWN = 0x0100;
 inline constexpr UINT WM_COMMAND = 0x0111;
 inline constexpr UINT WM_LBUTTONDOWN = 0x0201;
+#endif
 
 // One window message or command as it reaches a handler.
 struct AfxMessage {
@@ -27,10 +30,10 @@ struct AFX_MSGMAP_ENTRY {
 };
 
 // A class's handler table, chained to its base class's; entries are consulted before the base's.
+// The entries end with one whose pfn is null.
 struct AFX_MSGMAP {
-    const AFX_MSGMAP* pBaseMap;
+    const AFX_MSGMAP* (*pfnGetBaseMap)();
     const AFX_MSGMAP_ENTRY* lpEntries;
-    std::size_t nEntries;
 };
 
 class CCmdTarget {
@@ -47,7 +50,8 @@ public:
     // Looks the message up in this object's map chain and calls the first handler found.
     BOOL Dispatch(const AfxMessage& msg);
 
-    static const AFX_MSGMAP messageMap;
+protected:
+    static const AFX_MSGMAP* GetThisMessageMap();
 };
 
 // Map entries that call a member handler with the message's own arguments, so that a class's
@@ -92,3 +96,30 @@ constexpr AFX_MSGMAP_ENTRY LButtonDown()
             }};
 }
 }  // namespace AfxMsgEntry
+
+// DECLARE_MESSAGE_MAP() in a class, and in its source the entries between BEGIN_MESSAGE_MAP and
+// END_MESSAGE_MAP(), give it a message map chained to its base class's.
+#define DECLARE_MESSAGE_MAP() \
+protected: \
+    static const AFX_MSGMAP* GetThisMessageMap(); \
+    const AFX_MSGMAP* GetMessageMap() const override;
+
+#define BEGIN_MESSAGE_MAP(theClass, baseClass) \
+    const AFX_MSGMAP* theClass::GetMessageMap() const { return GetThisMessageMap(); } \
+    const AFX_MSGMAP* theClass::GetThisMessageMap() \
+    { \
+        using ThisClass = theClass; \
+        using TheBaseClass = baseClass; \
+        static_assert(std::is_base_of_v<TheBaseClass, ThisClass>, "a message map chains to its base class's"); \
+        static constexpr AFX_MSGMAP_ENTRY entries[] = {
+
+#define END_MESSAGE_MAP() \
+        {0, 0, nullptr}}; \
+        static constexpr AFX_MSGMAP messageMap{&TheBaseClass::GetThisMessageMap, entries}; \
+        return &messageMap; \
+    }
+
+#define ON_COMMAND(id, memberFxn) AfxMsgEntry::Command<memberFxn>(id),
+#define ON_WM_PAINT() AfxMsgEntry::Paint<&ThisClass::OnPaint>(),
+#define ON_WM_KEYDOWN() AfxMsgEntry::KeyDown<&ThisClass::OnKeyDown>(),
+#define ON_WM_LBUTTONDOWN() AfxMsgEntry::LButtonDown<&ThisClass::OnLButtonDown>(),

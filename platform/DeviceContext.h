@@ -5,12 +5,15 @@
 #include "platform/CString.h"
 #include "platform/GdiObject.h"
 #include "platform/Types.h"
+#include "platform/WindowsNames.h"
 
+#ifndef _WIN32
 inline constexpr int TRANSPARENT = 1;
 inline constexpr int OPAQUE = 2;
 inline constexpr UINT DT_CENTER = 1;
 inline constexpr std::uint32_t SRCCOPY = 0x00CC0020;
 using DWORD = std::uint32_t;
+#endif
 
 // A device context: draws into the surface it is attached to (a window's, an image, or the bitmap
 // selected into a memory context) with a one-pixel black pen and the selected brush and font.

@@ -7,14 +7,11 @@
 
 // A modal dialog built from one of the program's dialog templates.
 class CDialog : public CWnd {
+    DECLARE_DYNAMIC(CDialog)
+
 public:
     explicit CDialog(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
     ~CDialog() override;
-
-    const AFX_MSGMAP* GetMessageMap() const override;
-    static const AFX_MSGMAP messageMap;
-    const CRuntimeClass* GetRuntimeClass() const override;
-    static const CRuntimeClass runtimeClass;
 
     // Runs the dialog over its owner (the parent, else the main window) with the owner blocked;
     // IDOK, IDCANCEL, or −1 when the dialog can't be created.
@@ -39,4 +36,6 @@ protected:
 private:
     int m_nModalResult = -1;
     bool m_bEnded = false;
+
+    DECLARE_MESSAGE_MAP()
 };

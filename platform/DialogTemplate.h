@@ -3,10 +3,14 @@
 #include <cstdint>
 #include <span>
 
+#include "platform/WindowsNames.h"
+
 // Style bits of dialog templates, in the numbering of the template format. Kept in their own
-// namespace so that they never clash with the window styles of the frame.
+// namespace so that they never clash with the window styles of the frame; on Windows they are
+// <windows.h>'s, and the namespace is empty.
 namespace dlgstyle {
 
+#ifndef _WIN32
 inline constexpr std::uint32_t WS_POPUP = 0x80000000;
 inline constexpr std::uint32_t WS_CHILD = 0x40000000;
 inline constexpr std::uint32_t WS_VISIBLE = 0x10000000;
@@ -32,6 +36,7 @@ inline constexpr std::uint32_t BS_TYPEMASK = 0x000F;
 inline constexpr std::uint32_t BS_DEFPUSHBUTTON = 0x0001;
 inline constexpr std::uint32_t BS_GROUPBOX = 0x0007;
 inline constexpr std::uint32_t BS_AUTORADIOBUTTON = 0x0009;
+#endif
 
 }  // namespace dlgstyle
 

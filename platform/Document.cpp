@@ -8,8 +8,10 @@
 #include "platform/View.h"
 #include "platform/Wnd.h"
 
-const AFX_MSGMAP CDocument::messageMap{&CCmdTarget::messageMap, nullptr, 0};
-const CRuntimeClass CDocument::runtimeClass = AbstractRuntimeClass<CDocument>("CDocument", &CCmdTarget::runtimeClass);
+IMPLEMENT_DYNAMIC(CDocument, CCmdTarget)
+
+BEGIN_MESSAGE_MAP(CDocument, CCmdTarget)
+END_MESSAGE_MAP()
 
 CDocument::CDocument() = default;
 
@@ -18,9 +20,6 @@ CDocument::~CDocument()
     if (m_pView && m_pView->GetDocument() == this)
         m_pView = nullptr;
 }
-
-const AFX_MSGMAP* CDocument::GetMessageMap() const { return &messageMap; }
-const CRuntimeClass* CDocument::GetRuntimeClass() const { return &runtimeClass; }
 
 BOOL CDocument::OnNewDocument()
 {

@@ -36,14 +36,11 @@ private:
 };
 
 class CDocument : public CCmdTarget {
+    DECLARE_DYNAMIC(CDocument)
+
 public:
     CDocument();
     ~CDocument() override;
-
-    const AFX_MSGMAP* GetMessageMap() const override;
-    static const AFX_MSGMAP messageMap;
-    const CRuntimeClass* GetRuntimeClass() const override;
-    static const CRuntimeClass runtimeClass;
 
     // Forgets the document's file; FALSE on failure.
     virtual BOOL OnNewDocument();
@@ -66,4 +63,6 @@ private:
     CView* m_pView = nullptr;
     CString m_strTitle;
     CString m_strPathName;
+
+    DECLARE_MESSAGE_MAP()
 };

@@ -8,14 +8,11 @@ class CView;
 // A top-level frame with the menu, accelerators and icon of one resource id, and one view that
 // fills its client area under the menu bar.
 class CFrameWnd : public CWnd {
+    DECLARE_DYNCREATE(CFrameWnd)
+
 public:
     CFrameWnd();
     ~CFrameWnd() override;  // destroys the view too
-
-    const AFX_MSGMAP* GetMessageMap() const override;
-    static const AFX_MSGMAP messageMap;
-    const CRuntimeClass* GetRuntimeClass() const override;
-    static const CRuntimeClass runtimeClass;
 
     // An overlapped, sizable window of the window system's default size, titled with its document.
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
@@ -41,4 +38,6 @@ private:
     CView* m_pViewActive = nullptr;
     UINT m_dwStyle = 0;
     CString m_strTitle;
+
+    DECLARE_MESSAGE_MAP()
 };

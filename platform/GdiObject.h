@@ -4,6 +4,7 @@
 
 #include "platform/CString.h"
 #include "platform/Types.h"
+#include "platform/WindowsNames.h"
 
 class CDC;
 struct GdiHandle;  // what the backend keeps for a created object (platform/qt/QtCanvas.h)

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/DialogTemplate.h"
+#include "platform/WindowsNames.h"
 
 // The program's resources in the layer's formats. The layer holds none of its own: the
 // application hands it its lookups (AfxSetResources) before InitInstance runs.
@@ -21,10 +22,12 @@ struct MenuPopupResource {
     std::span<const MenuItemResource> items;
 };
 
+#ifndef _WIN32
 inline constexpr std::uint8_t FVIRTKEY = 0x01;
 inline constexpr std::uint8_t FSHIFT = 0x04;
 inline constexpr std::uint8_t FCONTROL = 0x08;
 inline constexpr std::uint8_t FALT = 0x10;
+#endif
 
 // One key combination of an accelerator table: a virtual-key code with the modifiers that must be
 // held (and no others).

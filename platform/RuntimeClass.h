@@ -21,16 +21,20 @@ CCmdTarget* CreateRuntimeObject()
     return new T;
 }
 
-// A dynamically creatable class's description.
-template <class T>
-constexpr CRuntimeClass DynamicRuntimeClass(const char* name, const CRuntimeClass* base)
-{
-    return {name, int(sizeof(T)), 0xFFFF, &CreateRuntimeObject<T>, base};
-}
+// DECLARE_DYNAMIC in a class and IMPLEMENT_DYNAMIC in its source give it a runtime class chained to
+// its base class's; the DYNCREATE pair also lets the framework create it (frame, view, document).
+#define DECLARE_DYNAMIC(class_name) \
+public: \
+    static const CRuntimeClass runtimeClass; \
+    const CRuntimeClass* GetRuntimeClass() const override;
 
-// A class the framework does not create by itself.
-template <class T>
-constexpr CRuntimeClass AbstractRuntimeClass(const char* name, const CRuntimeClass* base)
-{
-    return {name, int(sizeof(T)), 0xFFFF, nullptr, base};
-}
+#define DECLARE_DYNCREATE(class_name) DECLARE_DYNAMIC(class_name)
+
+#define AFX_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, pfnNew) \
+    const CRuntimeClass class_name::runtimeClass{#class_name, int(sizeof(class_name)), 0xFFFF, pfnNew, \
+                                                 &base_class_name::runtimeClass}; \
+    const CRuntimeClass* class_name::GetRuntimeClass() const { return &runtimeClass; }
+
+#define IMPLEMENT_DYNAMIC(class_name, base_class_name) AFX_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, nullptr)
+#define IMPLEMENT_DYNCREATE(class_name, base_class_name) \
+    AFX_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, &CreateRuntimeObject<class_name>)

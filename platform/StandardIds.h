@@ -1,10 +1,14 @@
 #pragma once
 
+#include "platform/WindowsNames.h"
+
 // The framework's own ids: dialog results and the static control, the standard commands, and the
 // standard strings a program's string table may hold.
 inline constexpr int IDC_STATIC = -1;
+#ifndef _WIN32
 inline constexpr int IDOK = 1;
 inline constexpr int IDCANCEL = 2;
+#endif
 
 inline constexpr unsigned ID_FILE_NEW = 57600;
 inline constexpr unsigned ID_FILE_OPEN = 57601;

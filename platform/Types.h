@@ -2,6 +2,9 @@
 
 #include <cstdint>
 
+#include "platform/WindowsNames.h"
+
+#ifndef _WIN32
 using BOOL = int;
 inline constexpr BOOL TRUE = 1;
 inline constexpr BOOL FALSE = 0;
@@ -15,6 +18,7 @@ constexpr COLORREF RGB(std::uint8_t r, std::uint8_t g, std::uint8_t b)
 constexpr std::uint8_t GetRValue(COLORREF c) { return std::uint8_t(c & 0xFF); }
 constexpr std::uint8_t GetGValue(COLORREF c) { return std::uint8_t((c >> 8) & 0xFF); }
 constexpr std::uint8_t GetBValue(COLORREF c) { return std::uint8_t((c >> 16) & 0xFF); }
+#endif
 
 struct CPoint {
     std::int32_t x = 0;

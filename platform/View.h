@@ -9,14 +9,11 @@ class CFrameWnd;
 // A child window over a document that fills its frame's client area. Its window canvas
 // (GetDC) draws on a persistent surface of the client area's size.
 class CView : public CWnd {
+    DECLARE_DYNAMIC(CView)
+
 public:
     CView();
     ~CView() override;
-
-    const AFX_MSGMAP* GetMessageMap() const override;
-    static const AFX_MSGMAP messageMap;
-    const CRuntimeClass* GetRuntimeClass() const override;
-    static const CRuntimeClass runtimeClass;
 
     BOOL Create(CFrameWnd* parent, CDocument* document);
 
@@ -33,4 +30,6 @@ protected:
 private:
     CDocument* m_pDocument = nullptr;
     CFrameWnd* m_pParentFrame = nullptr;
+
+    DECLARE_MESSAGE_MAP()
 };

@@ -26,9 +26,6 @@ public:
     explicit CWinApp(const char* lpszAppName = nullptr);
     ~CWinApp() override;
 
-    const AFX_MSGMAP* GetMessageMap() const override;
-    static const AFX_MSGMAP messageMap;
-
     virtual BOOL InitInstance();
     int Run();           // the message loop; its end's exit status
     int ExitInstance();  // destroys the windows and documents; the exit status
@@ -48,9 +45,10 @@ public:
     const char* m_pszAppName;
 
 private:
-    static const AFX_MSGMAP_ENTRY messageEntries[];
     std::vector<CSingleDocTemplate*> m_templates;
     int m_nExitCode = 0;
+
+    DECLARE_MESSAGE_MAP()
 };
 
 CWinApp* AfxGetApp();

@@ -3,10 +3,12 @@
 #include "platform/CString.h"
 #include "platform/CmdTarget.h"
 #include "platform/Types.h"
+#include "platform/WindowsNames.h"
 
 class CDC;
 struct WndPeer;  // the window-system object behind a CWnd (platform/qt/WndPeer.h)
 
+#ifndef _WIN32
 using LRESULT = long;
 
 inline constexpr UINT WS_OVERLAPPED = 0x00000000;
@@ -17,8 +19,10 @@ inline constexpr UINT WS_SYSMENU = 0x00080000;
 inline constexpr UINT WS_CAPTION = 0x00C00000;
 inline constexpr UINT WS_OVERLAPPEDWINDOW =
     WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+#endif
 inline constexpr UINT FWS_ADDTOTITLE = 0x00008000;
 
+#ifndef _WIN32
 inline constexpr int CW_USEDEFAULT = int(0x80000000u);
 
 inline constexpr int SW_SHOW = 5;
@@ -33,16 +37,14 @@ struct CREATESTRUCT {
     UINT style = 0;
     CString lpszName;
 };
+#endif
 
 class CWnd : public CCmdTarget {
+    DECLARE_DYNCREATE(CWnd)
+
 public:
     CWnd();
     ~CWnd() override;
-
-    const AFX_MSGMAP* GetMessageMap() const override;
-    static const AFX_MSGMAP messageMap;
-    const CRuntimeClass* GetRuntimeClass() const override;
-    static const CRuntimeClass runtimeClass;
 
     WndPeer* Peer() const { return m_peer; }
 
@@ -67,13 +69,19 @@ public:
 protected:
     friend void AttachPeer(CWnd& wnd, WndPeer* peer);
     WndPeer* m_peer = nullptr;
+
+    DECLARE_MESSAGE_MAP()
 };
 
 // The application's main window (CWinApp::m_pMainWnd), or null before one exists.
 CWnd* AfxGetMainWnd();
 
-// Puts everything drawn through window canvases so far on the screen, at once, without painting.
+#ifndef _WIN32
+// Puts everything drawn through window canvases so far on the screen, at once, without painting
+// (on Windows, the system's GdiFlush: drawing goes to the window itself).
 void GdiFlush();
+
+#endif
 
 // A modal warning box with an OK button over the main window, captioned with the application title.
 int AfxMessageBox(const CString& text);

@@ -3,7 +3,9 @@
 #include "res/ResourceIds.h"
 
 namespace {
+#ifndef _WIN32  // <windows.h>'s there, through the platform headers
 constexpr std::uint16_t VK_BACK = 0x08, VK_INSERT = 0x2D, VK_DELETE = 0x2E, VK_F6 = 0x75;
+#endif
 
 constexpr AcceleratorEntry appFrameAccelerators[] = {
     {FVIRTKEY | FCONTROL, 'N', ID_FILE_NEW},

@@ -25,6 +25,8 @@ TOVIK_TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-apps x
   desktop-file-utils appstream fonts-dejavu-core)
 # The Debian package's test: dpkg-shlibdeps for its dependencies, lintian, man for its manual page.
 TOVIK_TEST_PACKAGES+=(dpkg-dev lintian file man-db)
+# The platform headers' check beside <windows.h>: the MinGW-w64 compiler with std::thread.
+TOVIK_TEST_PACKAGES+=(g++-mingw-w64-x86-64-posix)
 
 # Usage: tovik_configure PRESET [cmake option...]
 # Quiet when it works; on failure shows CMake's own output, which says what is missing.

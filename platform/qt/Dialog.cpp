@@ -12,31 +12,22 @@
 
 namespace {
 
-void OnOKCommand(CCmdTarget& target, const AfxMessage&) { static_cast<CDialog&>(target).OnOK(); }
-void OnCancelCommand(CCmdTarget& target, const AfxMessage&) { static_cast<CDialog&>(target).OnCancel(); }
-
-const AFX_MSGMAP_ENTRY dialogEntries[] = {
-    {WM_COMMAND, UINT(IDOK), &OnOKCommand},
-    {WM_COMMAND, UINT(IDCANCEL), &OnCancelCommand},
-};
-
 TemplateDialog* DialogWidget(const CDialog* dialog) { return qobject_cast<TemplateDialog*>(PeerWidget(dialog)); }
 
 QLineEdit* EditWidget(const CEdit* edit) { return qobject_cast<QLineEdit*>(PeerWidget(edit)); }
 
 }  // namespace
 
-const AFX_MSGMAP CDialog::messageMap{&CWnd::messageMap, dialogEntries, std::size(dialogEntries)};
+IMPLEMENT_DYNAMIC(CDialog, CWnd)
+
+BEGIN_MESSAGE_MAP(CDialog, CWnd)
+    ON_COMMAND(IDOK, &CDialog::OnOK)
+    ON_COMMAND(IDCANCEL, &CDialog::OnCancel)
+END_MESSAGE_MAP()
 
 CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd) : m_nIDHelp(nIDTemplate), m_pParentWnd(pParentWnd) {}
 
 CDialog::~CDialog() = default;
-
-const AFX_MSGMAP* CDialog::GetMessageMap() const { return &messageMap; }
-
-const CRuntimeClass CDialog::runtimeClass = AbstractRuntimeClass<CDialog>("CDialog", &CWnd::runtimeClass);
-
-const CRuntimeClass* CDialog::GetRuntimeClass() const { return &runtimeClass; }
 
 int CDialog::DoModal()
 {

@@ -193,8 +193,10 @@ bool FrameWidget::focusNextPrevChild(bool)
     return false;
 }
 
-const AFX_MSGMAP CFrameWnd::messageMap{&CWnd::messageMap, nullptr, 0};
-const CRuntimeClass CFrameWnd::runtimeClass = DynamicRuntimeClass<CFrameWnd>("CFrameWnd", &CWnd::runtimeClass);
+IMPLEMENT_DYNCREATE(CFrameWnd, CWnd)
+
+BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
+END_MESSAGE_MAP()
 
 CFrameWnd::CFrameWnd() = default;
 
@@ -204,9 +206,6 @@ CFrameWnd::~CFrameWnd()
     m_pViewActive = nullptr;
     delete PeerWidget(this);
 }
-
-const AFX_MSGMAP* CFrameWnd::GetMessageMap() const { return &messageMap; }
-const CRuntimeClass* CFrameWnd::GetRuntimeClass() const { return &runtimeClass; }
 
 BOOL CFrameWnd::PreCreateWindow(CREATESTRUCT& cs)
 {

@@ -125,8 +125,10 @@ bool ViewWidget::focusNextPrevChild(bool)
 void ViewWidget::focusInEvent(QFocusEvent* event) { event->accept(); }
 void ViewWidget::focusOutEvent(QFocusEvent* event) { event->accept(); }
 
-const AFX_MSGMAP CView::messageMap{&CWnd::messageMap, nullptr, 0};
-const CRuntimeClass CView::runtimeClass = AbstractRuntimeClass<CView>("CView", &CWnd::runtimeClass);
+IMPLEMENT_DYNAMIC(CView, CWnd)
+
+BEGIN_MESSAGE_MAP(CView, CWnd)
+END_MESSAGE_MAP()
 
 CView::CView() = default;
 
@@ -137,8 +139,6 @@ CView::~CView()
     delete PeerWidget(this);
 }
 
-const AFX_MSGMAP* CView::GetMessageMap() const { return &messageMap; }
-const CRuntimeClass* CView::GetRuntimeClass() const { return &runtimeClass; }
 
 BOOL CView::Create(CFrameWnd* parent, CDocument* document)
 {

@@ -23,10 +23,9 @@ void CCommandLineInfo::ParseParam(const char* pszParam, BOOL bFlag, BOOL)
     }
 }
 
-const AFX_MSGMAP_ENTRY CWinApp::messageEntries[] = {
-    AfxMsgEntry::Command<&CWinApp::OnAppExit>(ID_APP_EXIT),
-};
-const AFX_MSGMAP CWinApp::messageMap{&CCmdTarget::messageMap, messageEntries, std::size(messageEntries)};
+BEGIN_MESSAGE_MAP(CWinApp, CCmdTarget)
+    ON_COMMAND(ID_APP_EXIT, &CWinApp::OnAppExit)
+END_MESSAGE_MAP()
 
 CWinApp::CWinApp(const char* lpszAppName) : m_pszAppName(lpszAppName) { theApp = this; }
 
@@ -37,8 +36,6 @@ CWinApp::~CWinApp()
     if (theApp == this)
         theApp = nullptr;
 }
-
-const AFX_MSGMAP* CWinApp::GetMessageMap() const { return &messageMap; }
 
 BOOL CWinApp::InitInstance() { return TRUE; }
 

@@ -21,8 +21,10 @@ CurrentMessage currentMessage;
 int deliveryDepth = 0;
 }  // namespace
 
-const AFX_MSGMAP CWnd::messageMap{&CCmdTarget::messageMap, nullptr, 0};
-const CRuntimeClass CWnd::runtimeClass = DynamicRuntimeClass<CWnd>("CWnd", &CCmdTarget::runtimeClass);
+IMPLEMENT_DYNCREATE(CWnd, CCmdTarget)
+
+BEGIN_MESSAGE_MAP(CWnd, CCmdTarget)
+END_MESSAGE_MAP()
 
 CWnd::CWnd() = default;
 
@@ -34,9 +36,6 @@ CWnd::~CWnd()
         currentMessage = {};
     delete m_peer;
 }
-
-const AFX_MSGMAP* CWnd::GetMessageMap() const { return &messageMap; }
-const CRuntimeClass* CWnd::GetRuntimeClass() const { return &runtimeClass; }
 
 BOOL CWnd::PreCreateWindow(CREATESTRUCT&) { return TRUE; }
 

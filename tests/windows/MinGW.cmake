@@ -1,0 +1,35 @@
+cmake_minimum_required(VERSION 3.25)
+# The Windows compiler of these checks, with the defines the Windows backend is built with. The
+# -posix variant is named explicitly: the unsuffixed names may point at one without std::thread.
+find_program(MINGW_CXX x86_64-w64-mingw32-g++-posix)
+if(NOT MINGW_CXX)
+  message(FATAL_ERROR "x86_64-w64-mingw32-g++-posix not found (Debian package g++-mingw-w64-x86-64-posix; "
+    "scripts/test installs it)")
+endif()
+set(MINGW_DEFINES -std=c++20 -DWIN32_LEAN_AND_MEAN -DNOMINMAX -DUNICODE -D_UNICODE -I${SOURCE_DIR})
+set(MINGW_FLAGS ${MINGW_DEFINES} -fsyntax-only -Wall -Wextra -Wpedantic -Werror)
+file(GLOB PLATFORM_HEADERS RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/platform/*.h)
+file(MAKE_DIRECTORY ${WORK_DIR})
+
+# mingw_compile(SOURCE_FILE ERRORS_VAR FIRST_VAR): the number of errors and the first of them,
+# 0 and empty when it compiles.
+function(mingw_compile source errors_var first_var)
+  execute_process(COMMAND ${MINGW_CXX} ${MINGW_FLAGS} ${source} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  set(count 0)
+  set(first "")
+  if(NOT rc EQUAL 0)
+    string(REPLACE ";" "<semicolon>" out "${out}")
+    string(REPLACE "${SOURCE_DIR}/" "" out "${out}")
+    string(REGEX MATCHALL "[^\n]*error:[^\n]*" lines "${out}")
+    list(LENGTH lines count)
+    if(count EQUAL 0)
+      set(count 1)
+      set(first "${out}")
+    else()
+      list(GET lines 0 first)
+    endif()
+    string(REPLACE "<semicolon>" ";" first "${first}")
+  endif()
+  set(${errors_var} ${count} PARENT_SCOPE)
+  set(${first_var} "${first}" PARENT_SCOPE)
+endfunction()
