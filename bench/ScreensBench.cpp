@@ -32,13 +32,19 @@ void Run(benchmark::State& s, Paint paint)
     }
 }
 
-void BM_TitleScreen(benchmark::State& s) { Run(s, [](CDC& dc) { PaintTitleScreen(dc); }); }
+void BM_TitleScreen(benchmark::State& s)
+{
+    Run(s, [](CDC& dc) { PaintTitleScreen(dc); });
+}
 void BM_QuizScreen(benchmark::State& s)
 {
     const GameState state = QuizState(90, {89, 90, 91, 92}, 29);  // the longest name
     Run(s, [&](CDC& dc) { PaintQuizScreen(dc, state); });
 }
-void BM_Verdict(benchmark::State& s) { Run(s, [](CDC& dc) { PaintVerdict(dc, false); }); }
+void BM_Verdict(benchmark::State& s)
+{
+    Run(s, [](CDC& dc) { PaintVerdict(dc, false); });
+}
 void BM_ResultScreen(benchmark::State& s)
 {
     const GameState state = ResultState(1234, 0.3);

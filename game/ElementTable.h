@@ -3,7 +3,7 @@
 #include <array>
 
 struct ElementEntry {
-    const char* name;    // Japanese name, UTF-8
+    const char* name;  // Japanese name, UTF-8
     const char* symbol;  // chemical symbol, ASCII
 };
 

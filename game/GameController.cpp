@@ -27,8 +27,7 @@ constexpr std::int32_t MaxQuestionCount = 545;
 
 [[maybe_unused]] bool SettingsNormalised(const GameSettings& s)
 {
-    return 1 <= s.first && s.first <= s.last && s.last <= ElementCount && 1 <= s.count &&
-           s.count <= MaxQuestionCount &&
+    return 1 <= s.first && s.first <= s.last && s.last <= ElementCount && 1 <= s.count && s.count <= MaxQuestionCount &&
            (s.order == QuestionOrder::Sequential || s.order == QuestionOrder::Random);
 }
 
@@ -52,27 +51,38 @@ constexpr std::int32_t MaxQuestionCount = 545;
 std::optional<ChoiceSlot> SlotForKey(std::uint32_t key)
 {
     switch (key) {
-    case VK_UP: return ChoiceSlot::Top;
-    case VK_LEFT: return ChoiceSlot::Left;
-    case VK_DOWN: return ChoiceSlot::Bottom;
-    case VK_RIGHT: return ChoiceSlot::Right;
-    default: return std::nullopt;
+    case VK_UP:
+        return ChoiceSlot::Top;
+    case VK_LEFT:
+        return ChoiceSlot::Left;
+    case VK_DOWN:
+        return ChoiceSlot::Bottom;
+    case VK_RIGHT:
+        return ChoiceSlot::Right;
+    default:
+        return std::nullopt;
     }
 }
 
 std::optional<ChoiceSlot> SlotAtPoint(std::int32_t x, std::int32_t y)
 {
-    if (ScreenLayout::TopChoiceBox.Contains(x, y)) return ChoiceSlot::Top;
-    if (ScreenLayout::LeftChoiceBox.Contains(x, y)) return ChoiceSlot::Left;
-    if (ScreenLayout::BottomChoiceBox.Contains(x, y)) return ChoiceSlot::Bottom;
-    if (ScreenLayout::RightChoiceBox.Contains(x, y)) return ChoiceSlot::Right;
+    if (ScreenLayout::TopChoiceBox.Contains(x, y))
+        return ChoiceSlot::Top;
+    if (ScreenLayout::LeftChoiceBox.Contains(x, y))
+        return ChoiceSlot::Left;
+    if (ScreenLayout::BottomChoiceBox.Contains(x, y))
+        return ChoiceSlot::Bottom;
+    if (ScreenLayout::RightChoiceBox.Contains(x, y))
+        return ChoiceSlot::Right;
     return std::nullopt;
 }
 
 std::int32_t Clamp(std::int32_t value, std::int32_t low, std::int32_t high)
 {
-    if (value < low) return low;
-    if (value > high) return high;
+    if (value < low)
+        return low;
+    if (value > high)
+        return high;
     return value;
 }
 

@@ -14,5 +14,6 @@ void HandleLeftButtonDown(GameState& state, GameHost& host, Canvas& canvas, std:
 void GoToTitle(GameState& state, GameHost& host);
 
 void StartGame(GameState& state, GameHost& host, Canvas& canvas);
-void HandleChoice(GameState& state, GameHost& host, Canvas& canvas, std::uint32_t key, std::int32_t x, std::int32_t y);  // key 0: a press at (x, y)
+void HandleChoice(GameState& state, GameHost& host, Canvas& canvas, std::uint32_t key, std::int32_t x,
+                  std::int32_t y);  // key 0: a press at (x, y)
 void ShowResult(GameState& state, GameHost& host, Canvas& canvas);

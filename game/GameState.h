@@ -11,9 +11,9 @@ enum class QuestionOrder : std::int8_t { Sequential = 0, Random = 1 };
 enum class ChoiceSlot : std::uint8_t { Top = 0, Left = 1, Bottom = 2, Right = 3 };
 
 struct GameSettings {
-    std::int32_t first = 1;    // element number, 1..103
-    std::int32_t last = 103;   // element number, first..103
-    std::int32_t count = 30;   // correct answers that complete a game, 1..545
+    std::int32_t first = 1;  // element number, 1..103
+    std::int32_t last = 103;  // element number, first..103
+    std::int32_t count = 30;  // correct answers that complete a game, 1..545
     QuestionOrder order = QuestionOrder::Sequential;
     bool operator==(const GameSettings&) const = default;
 };
@@ -33,6 +33,6 @@ struct GameState {
     CurrentQuestion question;
     std::int32_t remaining = 0;  // questions still to come after the current one; −1 in Result
     std::int32_t wrong = 0;
-    double rate = 0.0;           // mastery rate of the last completed game, 0..100
+    double rate = 0.0;  // mastery rate of the last completed game, 0..100
     bool operator==(const GameState&) const = default;
 };

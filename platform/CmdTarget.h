@@ -18,9 +18,9 @@ inline constexpr UINT WM_LBUTTONDOWN = 0x0201;
 // One window message or command as it reaches a handler.
 struct AfxMessage {
     UINT message = 0;
-    UINT id = 0;       // command id for WM_COMMAND
-    UINT wParam = 0;   // WM_KEYDOWN: virtual-key code
-    CPoint point;      // WM_LBUTTONDOWN: client coordinates
+    UINT id = 0;  // command id for WM_COMMAND
+    UINT wParam = 0;  // WM_KEYDOWN: virtual-key code
+    CPoint point;  // WM_LBUTTONDOWN: client coordinates
 };
 
 struct AFX_MSGMAP_ENTRY {
@@ -69,13 +69,15 @@ using HandlerClassOf = typename HandlerClass<decltype(handler)>::type;
 template <auto handler>
 constexpr AFX_MSGMAP_ENTRY Command(UINT id)
 {
-    return {WM_COMMAND, id, [](CCmdTarget& t, const AfxMessage&) { (static_cast<HandlerClassOf<handler>&>(t).*handler)(); }};
+    return {WM_COMMAND, id,
+            [](CCmdTarget& t, const AfxMessage&) { (static_cast<HandlerClassOf<handler>&>(t).*handler)(); }};
 }
 
 template <auto handler>
 constexpr AFX_MSGMAP_ENTRY Paint()
 {
-    return {WM_PAINT, 0, [](CCmdTarget& t, const AfxMessage&) { (static_cast<HandlerClassOf<handler>&>(t).*handler)(); }};
+    return {WM_PAINT, 0,
+            [](CCmdTarget& t, const AfxMessage&) { (static_cast<HandlerClassOf<handler>&>(t).*handler)(); }};
 }
 
 // Key-downs come one at a time (repeat count 1) and handlers get neither key nor button flags:
@@ -99,24 +101,27 @@ constexpr AFX_MSGMAP_ENTRY LButtonDown()
 
 // DECLARE_MESSAGE_MAP() in a class, and in its source the entries between BEGIN_MESSAGE_MAP and
 // END_MESSAGE_MAP(), give it a message map chained to its base class's.
-#define DECLARE_MESSAGE_MAP() \
-protected: \
+#define DECLARE_MESSAGE_MAP()                     \
+protected:                                        \
     static const AFX_MSGMAP* GetThisMessageMap(); \
     const AFX_MSGMAP* GetMessageMap() const override;
 
-#define BEGIN_MESSAGE_MAP(theClass, baseClass) \
-    const AFX_MSGMAP* theClass::GetMessageMap() const { return GetThisMessageMap(); } \
-    const AFX_MSGMAP* theClass::GetThisMessageMap() \
-    { \
-        using ThisClass = theClass; \
-        using TheBaseClass = baseClass; \
+#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                                                 \
+    const AFX_MSGMAP* theClass::GetMessageMap() const { return GetThisMessageMap(); }                          \
+    const AFX_MSGMAP* theClass::GetThisMessageMap()                                                            \
+    {                                                                                                          \
+        using ThisClass = theClass;                                                                            \
+        using TheBaseClass = baseClass;                                                                        \
         static_assert(std::is_base_of_v<TheBaseClass, ThisClass>, "a message map chains to its base class's"); \
         static constexpr AFX_MSGMAP_ENTRY entries[] = {
-
-#define END_MESSAGE_MAP() \
-        {0, 0, nullptr}}; \
-        static constexpr AFX_MSGMAP messageMap{&TheBaseClass::GetThisMessageMap, entries}; \
-        return &messageMap; \
+#define END_MESSAGE_MAP()                                                              \
+    {                                                                                  \
+        0, 0, nullptr                                                                  \
+    }                                                                                  \
+    }                                                                                  \
+    ;                                                                                  \
+    static constexpr AFX_MSGMAP messageMap{&TheBaseClass::GetThisMessageMap, entries}; \
+    return &messageMap;                                                                \
     }
 
 #define ON_COMMAND(id, memberFxn) AfxMsgEntry::Command<memberFxn>(id),

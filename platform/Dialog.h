@@ -18,8 +18,8 @@ public:
     int DoModal();
 
     BOOL OnInitDialog();  // members to controls; TRUE: focus to the first tab stop
-    void OnOK();          // controls to members; ends with IDOK when that succeeds
-    void OnCancel();      // ends with IDCANCEL
+    void OnOK();  // controls to members; ends with IDOK when that succeeds
+    void OnCancel();  // ends with IDCANCEL
 
     // FALSE when a step of the exchange failed (its message has been shown).
     BOOL UpdateData(BOOL bSaveAndValidate);

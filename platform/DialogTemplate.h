@@ -59,7 +59,7 @@ struct DialogTemplate {
     std::uint32_t exStyle;
     std::int16_t x, y, cx, cy;
     const char* caption;
-    int pointSize;         // DS_SETFONT
+    int pointSize;  // DS_SETFONT
     const char* faceName;  // DS_SETFONT
     std::span<const DialogItemTemplate> items;  // creation, tab and drawing order
 };

@@ -21,6 +21,9 @@ const DialogTemplate* AfxFindDialogTemplate(unsigned id)
     return resources.findDialogTemplate ? resources.findDialogTemplate(id) : nullptr;
 }
 
-std::string_view AfxFindString(unsigned id) { return resources.findString ? resources.findString(id) : std::string_view(); }
+std::string_view AfxFindString(unsigned id)
+{
+    return resources.findString ? resources.findString(id) : std::string_view();
+}
 
 const VersionInfoResource* AfxGetVersionInfo() { return resources.versionInfo ? &resources.versionInfo() : nullptr; }

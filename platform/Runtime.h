@@ -6,9 +6,9 @@
 // clash with the C library's. Plain C++: the library `runtime`, built without Qt too.
 namespace platform {
 
-int rand();                      // next value of the one program-wide sequence, 0..32767
+int rand();  // next value of the one program-wide sequence, 0..32767
 void srand(std::uint32_t seed);  // restarts the sequence from the seed
-std::uint32_t time();            // calendar time in whole seconds
+std::uint32_t time();  // calendar time in whole seconds
 void Sleep(std::uint32_t milliseconds);  // blocks the calling thread
 
 }  // namespace platform

@@ -23,16 +23,16 @@ CCmdTarget* CreateRuntimeObject()
 
 // DECLARE_DYNAMIC in a class and IMPLEMENT_DYNAMIC in its source give it a runtime class chained to
 // its base class's; the DYNCREATE pair also lets the framework create it (frame, view, document).
-#define DECLARE_DYNAMIC(class_name) \
-public: \
+#define DECLARE_DYNAMIC(class_name)          \
+public:                                      \
     static const CRuntimeClass runtimeClass; \
     const CRuntimeClass* GetRuntimeClass() const override;
 
 #define DECLARE_DYNCREATE(class_name) DECLARE_DYNAMIC(class_name)
 
-#define AFX_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, pfnNew) \
+#define AFX_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, pfnNew)                                \
     const CRuntimeClass class_name::runtimeClass{#class_name, int(sizeof(class_name)), 0xFFFF, pfnNew, \
-                                                 &base_class_name::runtimeClass}; \
+                                                 &base_class_name::runtimeClass};                      \
     const CRuntimeClass* class_name::GetRuntimeClass() const { return &runtimeClass; }
 
 #define IMPLEMENT_DYNAMIC(class_name, base_class_name) AFX_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, nullptr)

@@ -43,7 +43,10 @@ struct CRect {
     std::int32_t right = 0;
     std::int32_t bottom = 0;
     constexpr CRect() = default;
-    constexpr CRect(std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b) : left(l), top(t), right(r), bottom(b) {}
+    constexpr CRect(std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b)
+        : left(l), top(t), right(r), bottom(b)
+    {
+    }
     constexpr std::int32_t Width() const { return right - left; }
     constexpr std::int32_t Height() const { return bottom - top; }
     constexpr BOOL PtInRect(CPoint p) const { return left <= p.x && p.x < right && top <= p.y && p.y < bottom; }

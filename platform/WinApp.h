@@ -27,11 +27,11 @@ public:
     ~CWinApp() override;
 
     virtual BOOL InitInstance();
-    int Run();           // the message loop; its end's exit status
+    int Run();  // the message loop; its end's exit status
     int ExitInstance();  // destroys the windows and documents; the exit status
 
     void AddDocTemplate(CSingleDocTemplate* pTemplate);  // owned from then on
-    void ParseCommandLine(CCommandLineInfo& rCmdInfo);   // the process's arguments, Qt's own removed
+    void ParseCommandLine(CCommandLineInfo& rCmdInfo);  // the process's arguments, Qt's own removed
     BOOL ProcessShellCommand(CCommandLineInfo& rCmdInfo);  // FALSE on failure
 
     // The name given to the constructor, else string 57344.
@@ -39,7 +39,7 @@ public:
 
     void OnFileNew();
     void OnFileOpen();  // a modal file dialog for all files, then the chosen one opened
-    void OnAppExit();   // closes the main window: the program ends at once with status 0
+    void OnAppExit();  // closes the main window: the program ends at once with status 0
 
     CWnd* m_pMainWnd = nullptr;
     const char* m_pszAppName;

@@ -24,15 +24,21 @@ constexpr std::array startSettingsItems{
     DialogItemTemplate{IDC_TO_NUMBER, Control::Edit, EDIT, 66, 22, 20, 14, ""},
     DialogItemTemplate{IDC_STATIC, Control::Static, LABEL, 66, 37, 23, 8, "(1-103)"},
     DialogItemTemplate{IDC_STATIC, Control::Static, LABEL, 88, 27, 20, 8, "番まで"},
-    DialogItemTemplate{IDC_STATIC, Control::Button, CHILD_VISIBLE | BS_GROUPBOX, 7, 7, 119, 40, "出題範囲を選択してください "},
+    DialogItemTemplate{IDC_STATIC, Control::Button, CHILD_VISIBLE | BS_GROUPBOX, 7, 7, 119, 40,
+                       "出題範囲を選択してください "},
     DialogItemTemplate{IDC_QUESTION_COUNT, Control::Edit, EDIT, 50, 67, 23, 14, ""},
     DialogItemTemplate{IDC_STATIC, Control::Static, LABEL, 50, 81, 26, 8, "(10-545)"},
     DialogItemTemplate{IDC_STATIC, Control::Static, LABEL, 76, 72, 8, 8, "問"},
-    DialogItemTemplate{IDC_STATIC, Control::Button, CHILD_VISIBLE | BS_GROUPBOX, 7, 53, 119, 38, "問題数を選択してください"},
-    DialogItemTemplate{IDC_ORDER_SEQUENTIAL, Control::Button, CHILD_VISIBLE | WS_GROUP | BS_AUTORADIOBUTTON, 18, 114, 37, 10, "番号順"},
-    DialogItemTemplate{IDC_ORDER_RANDOM, Control::Button, CHILD_VISIBLE | BS_AUTORADIOBUTTON, 72, 114, 41, 10, "ランダム"},
-    DialogItemTemplate{IDC_STATIC, Control::Button, CHILD_VISIBLE | WS_GROUP | BS_GROUPBOX, 7, 96, 119, 38, "出題形式を選択してください"},
-    DialogItemTemplate{IDOK, Control::Button, CHILD_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 47, 138, 34, 14, "START!!"},
+    DialogItemTemplate{IDC_STATIC, Control::Button, CHILD_VISIBLE | BS_GROUPBOX, 7, 53, 119, 38,
+                       "問題数を選択してください"},
+    DialogItemTemplate{IDC_ORDER_SEQUENTIAL, Control::Button, CHILD_VISIBLE | WS_GROUP | BS_AUTORADIOBUTTON, 18, 114,
+                       37, 10, "番号順"},
+    DialogItemTemplate{IDC_ORDER_RANDOM, Control::Button, CHILD_VISIBLE | BS_AUTORADIOBUTTON, 72, 114, 41, 10,
+                       "ランダム"},
+    DialogItemTemplate{IDC_STATIC, Control::Button, CHILD_VISIBLE | WS_GROUP | BS_GROUPBOX, 7, 96, 119, 38,
+                       "出題形式を選択してください"},
+    DialogItemTemplate{IDOK, Control::Button, CHILD_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 47, 138, 34, 14,
+                       "START!!"},
 };
 
 constexpr const char* CREDITS =
@@ -58,13 +64,14 @@ constexpr std::array aboutBoxItems{
 
 static_assert((CHILD_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON) == 0x50010001);
 static_assert((CHILD_VISIBLE | WS_GROUP | SS_CENTER) == 0x50020001 && (CHILD_VISIBLE | SS_ICON) == 0x50000003);
-static_assert((CHILD_VISIBLE | WS_GROUP | BS_AUTORADIOBUTTON) == 0x50020009 && (CHILD_VISIBLE | WS_GROUP | BS_GROUPBOX) == 0x50020007);
+static_assert((CHILD_VISIBLE | WS_GROUP | BS_AUTORADIOBUTTON) == 0x50020009 &&
+              (CHILD_VISIBLE | WS_GROUP | BS_GROUPBOX) == 0x50020007);
 
 constexpr std::array templates{
-    DialogTemplate{IDD_START_SETTINGS, ResourceLanguage, DIALOG_STYLE, 0, 0, 0, 133, 159, "開始前設定", 9,
-                   FONT_FACE, startSettingsItems},
-    DialogTemplate{IDD_ABOUT_BOX, ResourceLanguage, DIALOG_STYLE, 0, 0, 0, 243, 129, "Tovikのﾊﾞｰｼﾞｮﾝ情報", 9,
-                   FONT_FACE, aboutBoxItems},
+    DialogTemplate{IDD_START_SETTINGS, ResourceLanguage, DIALOG_STYLE, 0, 0, 0, 133, 159, "開始前設定", 9, FONT_FACE,
+                   startSettingsItems},
+    DialogTemplate{IDD_ABOUT_BOX, ResourceLanguage, DIALOG_STYLE, 0, 0, 0, 243, 129, "Tovikのﾊﾞｰｼﾞｮﾝ情報", 9, FONT_FACE,
+                   aboutBoxItems},
 };
 
 }  // namespace

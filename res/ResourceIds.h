@@ -13,7 +13,7 @@ inline constexpr std::uint16_t ResourceLanguage = 0x0411;
 inline constexpr unsigned IDR_APP_FRAME = 128;
 inline constexpr unsigned IDD_ABOUT_BOX = 100;
 inline constexpr unsigned IDD_START_SETTINGS = 131;
-inline constexpr unsigned IDB_TITLE_LOGO = 130;      // TitleLogoBitmap
+inline constexpr unsigned IDB_TITLE_LOGO = 130;  // TitleLogoBitmap
 inline constexpr unsigned IDB_STARFIELD_TILE = 132;  // StarfieldTileBitmap
 
 inline constexpr int IDC_FROM_NUMBER = 1002;

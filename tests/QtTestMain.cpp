@@ -14,7 +14,10 @@
 // was written, and which keeps the real ones out of reach.
 #if defined(__SANITIZE_ADDRESS__)
 // The leak checker's suppressions, also for runs that CTest starts without the environment.
-extern "C" const char* __lsan_default_options() { return "suppressions=" TOVIK_LSAN_SUPPRESSIONS ":print_suppressions=0"; }
+extern "C" const char* __lsan_default_options()
+{
+    return "suppressions=" TOVIK_LSAN_SUPPRESSIONS ":print_suppressions=0";
+}
 #endif
 
 int main(int argc, char** argv)

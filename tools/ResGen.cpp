@@ -25,10 +25,22 @@ struct Rgb {
 
 // The 16 colours of the VGA palette in their customary order.
 constexpr std::array<Rgb, 16> kVgaPalette{{
-    {0x00, 0x00, 0x00}, {0x80, 0x00, 0x00}, {0x00, 0x80, 0x00}, {0x80, 0x80, 0x00},
-    {0x00, 0x00, 0x80}, {0x80, 0x00, 0x80}, {0x00, 0x80, 0x80}, {0xC0, 0xC0, 0xC0},
-    {0x80, 0x80, 0x80}, {0xFF, 0x00, 0x00}, {0x00, 0xFF, 0x00}, {0xFF, 0xFF, 0x00},
-    {0x00, 0x00, 0xFF}, {0xFF, 0x00, 0xFF}, {0x00, 0xFF, 0xFF}, {0xFF, 0xFF, 0xFF},
+    {0x00, 0x00, 0x00},
+    {0x80, 0x00, 0x00},
+    {0x00, 0x80, 0x00},
+    {0x80, 0x80, 0x00},
+    {0x00, 0x00, 0x80},
+    {0x80, 0x00, 0x80},
+    {0x00, 0x80, 0x80},
+    {0xC0, 0xC0, 0xC0},
+    {0x80, 0x80, 0x80},
+    {0xFF, 0x00, 0x00},
+    {0x00, 0xFF, 0x00},
+    {0xFF, 0xFF, 0x00},
+    {0x00, 0x00, 0xFF},
+    {0xFF, 0x00, 0xFF},
+    {0x00, 0xFF, 0xFF},
+    {0xFF, 0xFF, 0xFF},
 }};
 constexpr std::uint8_t kBlack = 0, kNavy = 4, kSilver = 7, kGrey = 8, kBlue = 12, kWhite = 15;
 
@@ -41,11 +53,13 @@ struct IndexImage {
     std::uint8_t at(int x, int y) const { return px[std::size_t(y) * width + x]; }
 };
 
-void put16(Bytes& b, unsigned v) {
+void put16(Bytes& b, unsigned v)
+{
     b.push_back(std::uint8_t(v));
     b.push_back(std::uint8_t(v >> 8));
 }
-void put32(Bytes& b, std::uint32_t v) {
+void put32(Bytes& b, std::uint32_t v)
+{
     put16(b, v & 0xFFFF);
     put16(b, v >> 16);
 }
@@ -53,7 +67,8 @@ void put32(Bytes& b, std::uint32_t v) {
 constexpr std::uint32_t kBiRgb = 0, kBiRle4 = 2;
 
 void putInfoHeader(Bytes& b, int width, int height, std::uint32_t compression, std::uint32_t imageSize,
-                   std::uint32_t colours) {
+                   std::uint32_t colours)
+{
     put32(b, 40);
     put32(b, std::uint32_t(width));
     put32(b, std::uint32_t(height));
@@ -67,7 +82,8 @@ void putInfoHeader(Bytes& b, int width, int height, std::uint32_t compression, s
     put32(b, 0);
 }
 
-void putPalette(Bytes& b, const std::vector<Rgb>& palette) {
+void putPalette(Bytes& b, const std::vector<Rgb>& palette)
+{
     for (const Rgb& c : palette) {
         b.push_back(c.b);
         b.push_back(c.g);
@@ -77,7 +93,8 @@ void putPalette(Bytes& b, const std::vector<Rgb>& palette) {
 }
 
 // Uncompressed 4-bit rows, bottom row first, each padded to 4 bytes.
-Bytes packRows4(const IndexImage& img) {
+Bytes packRows4(const IndexImage& img)
+{
     const int stride = (img.width * 4 + 31) / 32 * 4;
     Bytes out;
     for (int y = img.height - 1; y >= 0; --y) {
@@ -89,8 +106,8 @@ Bytes packRows4(const IndexImage& img) {
     return out;
 }
 
-Bytes bmpFile(const IndexImage& img, const std::vector<Rgb>& palette, std::uint32_t compression,
-              std::uint32_t colours) {
+Bytes bmpFile(const IndexImage& img, const std::vector<Rgb>& palette, std::uint32_t compression, std::uint32_t colours)
+{
     const Bytes bits = compression == kBiRle4 ? resgen::encodeRle4(img.px, img.width, img.height) : packRows4(img);
     const std::uint32_t offset = 14 + 40 + std::uint32_t(palette.size()) * 4;
     Bytes b;
@@ -108,7 +125,8 @@ Bytes bmpFile(const IndexImage& img, const std::vector<Rgb>& palette, std::uint3
 // Fixed generator, so the pictures do not change with the standard library.
 struct Rng {
     std::uint64_t state;
-    std::uint32_t next() {
+    std::uint32_t next()
+    {
         state = state * 6364136223846793005ULL + 1442695040888963407ULL;
         return std::uint32_t(state >> 32);
     }
@@ -131,18 +149,23 @@ struct Stroke {
     double dryFrom = 2.0;
 };
 
-double pressureAt(const Stroke& s, double t) {
+double pressureAt(const Stroke& s, double t)
+{
     const auto& p = s.pressure;
-    if (t <= p.front().x) return p.front().y;
+    if (t <= p.front().x)
+        return p.front().y;
     for (std::size_t i = 1; i < p.size(); ++i)
-        if (t <= p[i].x) return p[i - 1].y + (p[i].y - p[i - 1].y) * (t - p[i - 1].x) / (p[i].x - p[i - 1].x);
+        if (t <= p[i].x)
+            return p[i - 1].y + (p[i].y - p[i - 1].y) * (t - p[i - 1].x) / (p[i].x - p[i - 1].x);
     return p.back().y;
 }
 
 // Smooth value noise in [-1, 1], fixed per stroke by its starting point.
-double waver(double u, Pt seed) {
+double waver(double u, Pt seed)
+{
     auto lattice = [&](long i) {
-        std::uint32_t h = std::uint32_t(i) * 2654435761u ^ std::uint32_t(seed.x * 64) * 40503u ^ std::uint32_t(seed.y * 64) * 2246822519u;
+        std::uint32_t h = std::uint32_t(i) * 2654435761u ^ std::uint32_t(seed.x * 64) * 40503u ^
+                          std::uint32_t(seed.y * 64) * 2246822519u;
         h ^= h >> 15;
         h *= 2246822519u;
         h ^= h >> 13;
@@ -153,7 +176,8 @@ double waver(double u, Pt seed) {
 }
 
 // Catmull-Rom samples through the path points, about 0.1 apart.
-std::vector<Pt> samplePath(const std::vector<Pt>& pts) {
+std::vector<Pt> samplePath(const std::vector<Pt>& pts)
+{
     std::vector<Pt> out;
     const std::size_t n = pts.size();
     for (std::size_t i = 0; i + 1 < n; ++i) {
@@ -184,19 +208,22 @@ struct Coverage {
 struct BrushStyle {
     double major = 5.0, minor = 1.35;  // nib half-axes at full pressure, in pixels
     double nibCos = 0.9397, nibSin = -0.3420;  // nib axis 20 degrees above the horizontal
-    double slant = 0.2;                // rightward lean per pixel of height above the baseline
+    double slant = 0.2;  // rightward lean per pixel of height above the baseline
     double baseline = 31.0;
     double scaleX = 1.0, offsetX = 0.0, scaleY = 1.0, offsetY = 0.0;  // design to picture
 };
 
-Pt toPicture(const BrushStyle& st, Pt d) {
+Pt toPicture(const BrushStyle& st, Pt d)
+{
     const double x = d.x * st.scaleX + st.offsetX, y = d.y * st.scaleY + st.offsetY;
     return {x + (st.baseline - y) * st.slant, y};
 }
 
-void paintStroke(Coverage& cov, const BrushStyle& st, const Stroke& s) {
+void paintStroke(Coverage& cov, const BrushStyle& st, const Stroke& s)
+{
     std::vector<Pt> pts = samplePath(s.path);
-    for (Pt& p : pts) p = toPicture(st, p);
+    for (Pt& p : pts)
+        p = toPicture(st, p);
     std::vector<double> along(pts.size(), 0.0);
     for (std::size_t i = 1; i < pts.size(); ++i)
         along[i] = along[i - 1] + std::hypot(pts[i].x - pts[i - 1].x, pts[i].y - pts[i - 1].y);
@@ -210,7 +237,8 @@ void paintStroke(Coverage& cov, const BrushStyle& st, const Stroke& s) {
         const std::size_t j = i + 1 < pts.size() ? i + 1 : i, h = i > 0 ? i - 1 : i;
         double dx = pts[j].x - pts[h].x, dy = pts[j].y - pts[h].y;
         const double dl = std::hypot(dx, dy);
-        if (dl > 0) dx /= dl, dy /= dl;
+        if (dl > 0)
+            dx /= dl, dy /= dl;
         const double dryness = t > s.dryFrom ? (t - s.dryFrom) / (1.0 - s.dryFrom) : 0.0;
         const int x0 = std::max(0, int(std::floor((c.x - a - 1) * kSub)));
         const int x1 = std::min(cov.width - 1, int(std::ceil((c.x + a + 1) * kSub)));
@@ -221,7 +249,8 @@ void paintStroke(Coverage& cov, const BrushStyle& st, const Stroke& s) {
                 const double qx = (sx + 0.5) / kSub - c.x, qy = (sy + 0.5) / kSub - c.y;
                 const double u = (qx * st.nibCos + qy * st.nibSin) / a;
                 const double v = (-qx * st.nibSin + qy * st.nibCos) / b;
-                if (u * u + v * v > 1.0) continue;
+                if (u * u + v * v > 1.0)
+                    continue;
                 if (dryness > 0) {
                     // Across the stroke, bristle lanes about 1.3 px wide; the dry ones drop out.
                     const double lateral = -qx * dy + qy * dx;
@@ -229,7 +258,8 @@ void paintStroke(Coverage& cov, const BrushStyle& st, const Stroke& s) {
                     const double frac = lane - std::floor(lane);
                     const int laneNo = int(std::floor(lane));
                     const bool weakLane = (laneNo * 7 + 3) % 5 < 2;
-                    if (weakLane && frac > 0.15 && frac < 0.15 + 0.8 * dryness) continue;
+                    if (weakLane && frac > 0.15 && frac < 0.15 + 0.8 * dryness)
+                        continue;
                 }
                 cov.ink[std::size_t(sy) * cov.width + sx] = 1;
             }
@@ -238,7 +268,8 @@ void paintStroke(Coverage& cov, const BrushStyle& st, const Stroke& s) {
 }
 
 // "Vorrin", in design coordinates: baseline 31, capitals from 4, small letters from 13.
-std::vector<Stroke> titleStrokes() {
+std::vector<Stroke> titleStrokes()
+{
     std::vector<Stroke> s;
     // V: a heavy stroke down from a pressed-in start, a lighter one up and out to the right.
     s.push_back({{{1.0, 6.2}, {5.5, 4.4}, {10, 6.2}, {14.5, 13}, {19.5, 23}, {23.5, 30.6}},
@@ -248,8 +279,17 @@ std::vector<Stroke> titleStrokes() {
                  {{0, 0.55}, {0.45, 0.8}, {0.8, 0.95}, {1, 0.25}},
                  0.7});
     // o: one stroke round, anticlockwise from the upper right, closing over its start.
-    s.push_back({{{72.5, 15.6}, {65, 14.8}, {58, 17}, {54.5, 22}, {56, 27.5}, {62, 29.6}, {69.5, 29.4},
-                  {76, 26.5}, {78, 21}, {75.5, 16.3}, {68.5, 14.6}},
+    s.push_back({{{72.5, 15.6},
+                  {65, 14.8},
+                  {58, 17},
+                  {54.5, 22},
+                  {56, 27.5},
+                  {62, 29.6},
+                  {69.5, 29.4},
+                  {76, 26.5},
+                  {78, 21},
+                  {75.5, 16.3},
+                  {68.5, 14.6}},
                  {{0, 0.45}, {0.1, 0.95}, {0.8, 1.0}, {1, 0.55}}});
     // r, twice: a stem, then a shoulder that lifts off in a drop.
     for (double ox : {0.0, 28.0}) {
@@ -265,8 +305,18 @@ std::vector<Stroke> titleStrokes() {
     // n: stem, then the arch and right leg, which sweeps out into a long rising tail.
     s.push_back({{{158, 15.5}, {161, 13.8}, {162.5, 18}, {162.5, 25}, {162.5, 30.6}},
                  {{0, 0.55}, {0.18, 1.1}, {0.85, 0.95}, {1, 0.75}}});
-    s.push_back({{{163, 21.5}, {167.5, 16}, {174, 14.3}, {181, 15.2}, {185, 19}, {185.5, 25}, {187, 29.5},
-                  {193, 28.5}, {204, 23}, {218, 16}, {232, 11.5}, {246, 9.5}},
+    s.push_back({{{163, 21.5},
+                  {167.5, 16},
+                  {174, 14.3},
+                  {181, 15.2},
+                  {185, 19},
+                  {185.5, 25},
+                  {187, 29.5},
+                  {193, 28.5},
+                  {204, 23},
+                  {218, 16},
+                  {232, 11.5},
+                  {246, 9.5}},
                  {{0, 0.35}, {0.1, 0.75}, {0.25, 1.05}, {0.42, 1.0}, {0.52, 0.75}, {0.7, 0.5}, {1, 0.2}},
                  0.6});
     return s;
@@ -276,7 +326,8 @@ struct Box {
     int left, top, right, bottom;  // inclusive
 };
 
-Box inkBox(const IndexImage& img, std::uint8_t ink) {
+Box inkBox(const IndexImage& img, std::uint8_t ink)
+{
     Box b{img.width, img.height, -1, -1};
     for (int y = 0; y < img.height; ++y)
         for (int x = 0; x < img.width; ++x)
@@ -289,42 +340,57 @@ Box inkBox(const IndexImage& img, std::uint8_t ink) {
     return b;
 }
 
-IndexImage renderBrushTitle(int w, int h, const BrushStyle& st) {
+IndexImage renderBrushTitle(int w, int h, const BrushStyle& st)
+{
     Coverage cov(w, h);
-    for (const Stroke& s : titleStrokes()) paintStroke(cov, st, s);
+    for (const Stroke& s : titleStrokes())
+        paintStroke(cov, st, s);
     IndexImage img(w, h, kWhite);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             int n = 0;
             for (int sy = 0; sy < kSub; ++sy)
-                for (int sx = 0; sx < kSub; ++sx) n += cov.ink[std::size_t(y * kSub + sy) * cov.width + x * kSub + sx];
-            if (2 * n >= kSub * kSub) img.at(x, y) = kBlack;
+                for (int sx = 0; sx < kSub; ++sx)
+                    n += cov.ink[std::size_t(y * kSub + sy) * cov.width + x * kSub + sx];
+            if (2 * n >= kSub * kSub)
+                img.at(x, y) = kBlack;
         }
     return img;
 }
 
 // 7 × 10 cells of a plain fixed-pitch face, for the version mark.
 const std::vector<std::pair<char, std::array<const char*, 10>>> kPixelFace{
-    {'v', {".......", ".......", ".......", "X.....X", "X.....X", ".X...X.", ".X...X.", "..X.X..", "..X.X..", "...X..."}},
-    {'e', {".......", ".......", ".......", ".XXXXX.", "X.....X", "X.....X", "XXXXXXX", "X......", "X.....X", ".XXXXX."}},
-    {'r', {".......", ".......", ".......", "X.XXXX.", "XX....X", "X......", "X......", "X......", "X......", "X......"}},
-    {'2', {".XXXXX.", "X.....X", "......X", "......X", ".....X.", "...XX..", "..X....", ".X.....", "X......", "XXXXXXX"}},
-    {'.', {".......", ".......", ".......", ".......", ".......", ".......", ".......", ".......", "..XX...", "..XX..."}},
-    {'0', {"..XXX..", ".X...X.", "X.....X", "X.....X", "X.....X", "X.....X", "X.....X", "X.....X", ".X...X.", "..XXX.."}},
+    {'v',
+     {".......", ".......", ".......", "X.....X", "X.....X", ".X...X.", ".X...X.", "..X.X..", "..X.X..", "...X..."}},
+    {'e',
+     {".......", ".......", ".......", ".XXXXX.", "X.....X", "X.....X", "XXXXXXX", "X......", "X.....X", ".XXXXX."}},
+    {'r',
+     {".......", ".......", ".......", "X.XXXX.", "XX....X", "X......", "X......", "X......", "X......", "X......"}},
+    {'2',
+     {".XXXXX.", "X.....X", "......X", "......X", ".....X.", "...XX..", "..X....", ".X.....", "X......", "XXXXXXX"}},
+    {'.',
+     {".......", ".......", ".......", ".......", ".......", ".......", ".......", ".......", "..XX...", "..XX..."}},
+    {'0',
+     {"..XXX..", ".X...X.", "X.....X", "X.....X", "X.....X", "X.....X", "X.....X", "X.....X", ".X...X.", "..XXX.."}},
 };
 
-void drawPixelText(IndexImage& img, int x, int y, const std::string& text) {
+void drawPixelText(IndexImage& img, int x, int y, const std::string& text)
+{
     for (char ch : text) {
-        const auto it = std::find_if(kPixelFace.begin(), kPixelFace.end(), [ch](const auto& g) { return g.first == ch; });
-        if (it == kPixelFace.end()) throw std::logic_error(std::string("no glyph for ") + ch);
+        const auto it =
+            std::find_if(kPixelFace.begin(), kPixelFace.end(), [ch](const auto& g) { return g.first == ch; });
+        if (it == kPixelFace.end())
+            throw std::logic_error(std::string("no glyph for ") + ch);
         for (int r = 0; r < 10; ++r)
             for (int c = 0; c < 7; ++c)
-                if (it->second[std::size_t(r)][c] == 'X') img.at(x + c, y + r) = kBlack;
+                if (it->second[std::size_t(r)][c] == 'X')
+                    img.at(x + c, y + r) = kBlack;
         x += 8;
     }
 }
 
-IndexImage titleLogo() {
+IndexImage titleLogo()
+{
     constexpr int kW = 290, kH = 45;
     constexpr Box kTarget{5, 4, 268, 31};
     // Fit the lettering to its box: place the strokes, measure the ink, move and stretch the
@@ -354,24 +420,27 @@ IndexImage titleLogo() {
 
 const std::vector<Rgb> kStarPalette = [] {
     std::vector<Rgb> p;
-    for (int g : {0, 21, 42, 63, 85, 106, 128, 149, 170, 191, 205, 219}) p.push_back({std::uint8_t(g), std::uint8_t(g), std::uint8_t(g)});
+    for (int g : {0, 21, 42, 63, 85, 106, 128, 149, 170, 191, 205, 219})
+        p.push_back({std::uint8_t(g), std::uint8_t(g), std::uint8_t(g)});
     return p;
 }();
 
-std::uint8_t greyIndex(int g) {
+std::uint8_t greyIndex(int g)
+{
     for (std::size_t i = 0; i < kStarPalette.size(); ++i)
-        if (kStarPalette[i].r == g) return std::uint8_t(i);
+        if (kStarPalette[i].r == g)
+            return std::uint8_t(i);
     throw std::logic_error("grey not in the star palette: " + std::to_string(g));
 }
 
-IndexImage starfieldTile() {
+IndexImage starfieldTile()
+{
     constexpr int kW = 110, kH = 85;
     IndexImage img(kW, kH, greyIndex(0));
     Rng rng{0x5EED0F57A25ULL};
     std::vector<Pt> stars;
     auto farFromStars = [&](int x, int y, double minDist) {
-        return std::all_of(stars.begin(), stars.end(),
-                           [&](Pt s) { return std::hypot(s.x - x, s.y - y) >= minDist; });
+        return std::all_of(stars.begin(), stars.end(), [&](Pt s) { return std::hypot(s.x - x, s.y - y) >= minDist; });
     };
     auto place = [&](int margin, double minDist) {
         for (;;) {
@@ -390,13 +459,14 @@ IndexImage starfieldTile() {
         img.at(x, y) = greyIndex(bright ? 219 : 85);
         for (int dy = -1; dy <= 1; ++dy)
             for (int dx = -1; dx <= 1; ++dx) {
-                if (dx == 0 && dy == 0) continue;
+                if (dx == 0 && dy == 0)
+                    continue;
                 const bool side = dx == 0 || dy == 0;
-                int g = bright ? (side ? (rng.chance(0.7) ? 85 : 63) : (rng.chance(0.6) ? 42 : 63))
-                               : (side ? 63 : 42);
+                int g = bright ? (side ? (rng.chance(0.7) ? 85 : 63) : (rng.chance(0.6) ? 42 : 63)) : (side ? 63 : 42);
                 img.at(x + dx, y + dy) = greyIndex(g);
             }
-        if (i % 2 == 0) haloed.push_back({x, y});
+        if (i % 2 == 0)
+            haloed.push_back({x, y});
     }
     // Small stars: single pixels, some of them pairs, from dark to light grey.
     const int kSmallGreys[] = {42, 42, 63, 63, 85, 85, 106, 128, 149, 170, 191, 205, 219};
@@ -408,7 +478,8 @@ IndexImage starfieldTile() {
             const int nx = x + 1 < kW ? x + 1 : x - 1;
             img.at(nx, y) = std::max(greyIndex(42), std::uint8_t(greyIndex(g) - 1));  // a shade dimmer
         }
-        if (i % 5 == 0) haloed.push_back({x, y});
+        if (i % 5 == 0)
+            haloed.push_back({x, y});
     }
     const std::uint8_t black = greyIndex(0), haze = greyIndex(21);
     // Haze down the left edge: densest in the first eight columns, reaching further right lower down.
@@ -421,14 +492,16 @@ IndexImage starfieldTile() {
                 p = 0.30 + 0.15 * depth - 0.02 * x;
             else if (x < reach)
                 p = 0.16 * (1.0 - (x - 8) / (reach - 8));
-            if (p > 0 && img.at(x, y) == black && rng.chance(p)) img.at(x, y) = haze;
+            if (p > 0 && img.at(x, y) == black && rng.chance(p))
+                img.at(x, y) = haze;
         }
     }
     // And a few wisps around some stars.
     for (auto [x, y] : haloed) {
         for (int k = 0; k < 5; ++k) {
             const int hx = x + rng.below(7) - 3, hy = y + rng.below(7) - 3;
-            if (hx >= 0 && hx < kW && hy >= 0 && hy < kH && img.at(hx, hy) == black) img.at(hx, hy) = haze;
+            if (hx >= 0 && hx < kW && hy >= 0 && hy < kH && img.at(hx, hy) == black)
+                img.at(hx, hy) = haze;
         }
     }
     return img;
@@ -445,22 +518,26 @@ struct Ball {
 // A 32 × 32 ball-and-stick molecule; kTransparent marks the pixels the mask leaves clear.
 constexpr std::uint8_t kTransparent = 0xFF;
 
-IndexImage moleculeIcon() {
+IndexImage moleculeIcon()
+{
     IndexImage img(32, 32, kTransparent);
     const Ball big{10.0, 10.0, 8.3, kSilver, kGrey, 1.02};
     const Ball right{26.0, 10.0, 4.8, kBlue, kNavy, 0.94};
     const Ball below{10.0, 26.0, 4.8, kBlue, kNavy, 0.94};
     // Sticks first, so that the balls sit on top of their ends.
     for (int y = 9; y <= 10; ++y)
-        for (int x = 16; x <= 22; ++x) img.at(x, y) = kBlack;
+        for (int x = 16; x <= 22; ++x)
+            img.at(x, y) = kBlack;
     for (int x = 9; x <= 10; ++x)
-        for (int y = 16; y <= 22; ++y) img.at(x, y) = kBlack;
+        for (int y = 16; y <= 22; ++y)
+            img.at(x, y) = kBlack;
     for (const Ball& b : {big, right, below}) {
         for (int y = 0; y < 32; ++y)
             for (int x = 0; x < 32; ++x) {
                 const double px = x + 0.5 - b.cx, py = y + 0.5 - b.cy;
                 const double d = std::hypot(px, py);
-                if (d > b.r) continue;
+                if (d > b.r)
+                    continue;
                 if (d > b.r - 1.15) {
                     img.at(x, y) = kBlack;
                     continue;
@@ -473,17 +550,20 @@ IndexImage moleculeIcon() {
     return img;
 }
 
-Bytes icoFile(const IndexImage& img) {
+Bytes icoFile(const IndexImage& img)
+{
     const std::vector<Rgb> palette(kVgaPalette.begin(), kVgaPalette.end());
     IndexImage colours(img.width, img.height, kBlack);
-    for (std::size_t i = 0; i < img.px.size(); ++i) colours.px[i] = img.px[i] == kTransparent ? kBlack : img.px[i];
+    for (std::size_t i = 0; i < img.px.size(); ++i)
+        colours.px[i] = img.px[i] == kTransparent ? kBlack : img.px[i];
     const Bytes xorBits = packRows4(colours);
     Bytes andBits;
     const int maskStride = (img.width + 31) / 32 * 4;
     for (int y = img.height - 1; y >= 0; --y) {
         Bytes row(std::size_t(maskStride), 0);
         for (int x = 0; x < img.width; ++x)
-            if (img.at(x, y) == kTransparent) row[std::size_t(x / 8)] |= std::uint8_t(0x80 >> (x % 8));
+            if (img.at(x, y) == kTransparent)
+                row[std::size_t(x / 8)] |= std::uint8_t(0x80 >> (x % 8));
         andBits.insert(andBits.end(), row.begin(), row.end());
     }
     Bytes image;
@@ -508,15 +588,18 @@ Bytes icoFile(const IndexImage& img) {
     return b;
 }
 
-void writeFile(const std::filesystem::path& path, const Bytes& bytes) {
+void writeFile(const std::filesystem::path& path, const Bytes& bytes)
+{
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    if (!out) throw std::runtime_error("cannot write " + path.string());
+    if (!out)
+        throw std::runtime_error("cannot write " + path.string());
 }
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     if (argc != 2) {
         std::cerr << "usage: tovik-resgen OUTDIR\n";
         return 2;
@@ -526,7 +609,8 @@ int main(int argc, char** argv) {
         std::filesystem::create_directories(dir);
         const std::vector<Rgb> vga(kVgaPalette.begin(), kVgaPalette.end());
         writeFile(dir / "TitleLogo.bmp", bmpFile(titleLogo(), vga, kBiRle4, 16));
-        writeFile(dir / "StarfieldTile.bmp", bmpFile(starfieldTile(), kStarPalette, kBiRgb, std::uint32_t(kStarPalette.size())));
+        writeFile(dir / "StarfieldTile.bmp",
+                  bmpFile(starfieldTile(), kStarPalette, kBiRgb, std::uint32_t(kStarPalette.size())));
         writeFile(dir / "Tovik.ico", icoFile(moleculeIcon()));
     } catch (const std::exception& e) {
         std::cerr << "tovik-resgen: " << e.what() << '\n';

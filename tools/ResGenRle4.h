@@ -11,7 +11,8 @@
 
 namespace resgen {
 
-inline std::vector<std::uint8_t> encodeRle4(const std::vector<std::uint8_t>& pixels, int width, int height) {
+inline std::vector<std::uint8_t> encodeRle4(const std::vector<std::uint8_t>& pixels, int width, int height)
+{
     constexpr int kMaxRun = 255;
     constexpr int kMinEncoded = 3;  // shorter repeats go into absolute runs
     std::vector<std::uint8_t> out;
@@ -23,7 +24,8 @@ inline std::vector<std::uint8_t> encodeRle4(const std::vector<std::uint8_t>& pix
         auto pixel = [&](int x) { return std::uint8_t(pixels[std::size_t(y) * width + x] & 0x0F); };
         auto repeatAt = [&](int x) {
             int n = 1;
-            while (x + n < width && n < kMaxRun && pixel(x + n) == pixel(x)) ++n;
+            while (x + n < width && n < kMaxRun && pixel(x + n) == pixel(x))
+                ++n;
             return n;
         };
         std::vector<std::uint8_t> literal;
@@ -32,7 +34,8 @@ inline std::vector<std::uint8_t> encodeRle4(const std::vector<std::uint8_t>& pix
             while (i < literal.size()) {
                 const std::size_t n = std::min<std::size_t>(literal.size() - i, kMaxRun);
                 if (n < 3) {  // 0 followed by 1 or 2 would be an end or delta mark
-                    for (std::size_t k = 0; k < n; ++k) encoded(1, literal[i + k]);
+                    for (std::size_t k = 0; k < n; ++k)
+                        encoded(1, literal[i + k]);
                 } else {
                     out.push_back(0);
                     out.push_back(std::uint8_t(n));
@@ -41,7 +44,8 @@ inline std::vector<std::uint8_t> encodeRle4(const std::vector<std::uint8_t>& pix
                         const std::uint8_t lo = k + 1 < n ? literal[i + k + 1] : 0;
                         out.push_back(std::uint8_t(literal[i + k] << 4 | lo));
                     }
-                    if ((out.size() - start) % 2) out.push_back(0);
+                    if ((out.size() - start) % 2)
+                        out.push_back(0);
                 }
                 i += n;
             }
@@ -54,7 +58,8 @@ inline std::vector<std::uint8_t> encodeRle4(const std::vector<std::uint8_t>& pix
                 flushLiteral();
                 encoded(n, pixel(x));
             } else {
-                for (int k = 0; k < n; ++k) literal.push_back(pixel(x + k));
+                for (int k = 0; k < n; ++k)
+                    literal.push_back(pixel(x + k));
             }
             x += n;
         }

@@ -8,15 +8,15 @@
 #include <QPixmap>
 #include <QScreen>
 
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <csignal>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
 
 extern char** environ;
 

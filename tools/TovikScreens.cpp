@@ -59,8 +59,16 @@ int main(int argc, char** argv)
         {"screen-title.png", [](CDC& dc) { PaintTitleScreen(dc); }},
         {"screen-quiz-longest.png", [&](CDC& dc) { PaintQuizScreen(dc, longest); }},
         {"screen-quiz-short.png", [&](CDC& dc) { PaintQuizScreen(dc, shortRepeat); }},
-        {"screen-verdict-correct.png", [&](CDC& dc) { PaintQuizScreen(dc, longest); PaintVerdict(dc, true); }},
-        {"screen-verdict-wrong.png", [&](CDC& dc) { PaintQuizScreen(dc, shortRepeat); PaintVerdict(dc, false); }},
+        {"screen-verdict-correct.png",
+         [&](CDC& dc) {
+             PaintQuizScreen(dc, longest);
+             PaintVerdict(dc, true);
+         }},
+        {"screen-verdict-wrong.png",
+         [&](CDC& dc) {
+             PaintQuizScreen(dc, shortRepeat);
+             PaintVerdict(dc, false);
+         }},
         {"screen-result-initial.png", [&](CDC& dc) { PaintResultScreen(dc, resultInitial); }},
         {"screen-result-1234-wrong.png", [&](CDC& dc) { PaintResultScreen(dc, resultWrong); }},
     };

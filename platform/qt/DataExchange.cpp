@@ -13,10 +13,7 @@ namespace {
 
 namespace ds = dlgstyle;
 
-TemplateDialog* DialogOf(const CDataExchange* pDX)
-{
-    return qobject_cast<TemplateDialog*>(PeerWidget(pDX->m_pDlgWnd));
-}
+TemplateDialog* DialogOf(const CDataExchange* pDX) { return qobject_cast<TemplateDialog*>(PeerWidget(pDX->m_pDlgWnd)); }
 
 // A control the exchange names must exist: the template and the code are the program's own.
 QWidget* ControlOf(const CDataExchange* pDX, int nIDC)

@@ -74,8 +74,9 @@ int ToDevice(int coordinate, qreal ratio) { return int(std::floor(coordinate * r
 
 QRect ToDevice(const QRect& rect, qreal ratio)
 {
-    return QRect(QPoint(ToDevice(rect.left(), ratio), ToDevice(rect.top(), ratio)),
-                 QPoint(ToDevice(rect.left() + rect.width(), ratio) - 1, ToDevice(rect.top() + rect.height(), ratio) - 1));
+    return QRect(
+        QPoint(ToDevice(rect.left(), ratio), ToDevice(rect.top(), ratio)),
+        QPoint(ToDevice(rect.left() + rect.width(), ratio) - 1, ToDevice(rect.top() + rect.height(), ratio) - 1));
 }
 
 // While it lives, a painter on the image addresses its device pixels (ratio 1). The image keeps its
@@ -214,7 +215,8 @@ BOOL CDC::TextOut(int x, int y, const CString& text)
     painter.setFont(m_impl->Font());
     painter.setPen(ToQColor(m_impl->textColour));
     const QFontMetrics metrics(painter.font(), surface);
-    DrawLine(painter, metrics, TextCellMetrics(painter.font()), x, y, ToQString(text), m_impl->bkMode == OPAQUE, ToQColor(m_impl->bkColour));
+    DrawLine(painter, metrics, TextCellMetrics(painter.font()), x, y, ToQString(text), m_impl->bkMode == OPAQUE,
+             ToQColor(m_impl->bkColour));
     painter.end();
     m_impl->Drawn();
     return TRUE;

@@ -58,7 +58,8 @@ Qt::FocusPolicy FocusPolicyOf(const DialogItemTemplate& item)
 DialogBaseUnits BaseUnitsOf(const QFont& font)
 {
     const QFontMetrics metrics(font);
-    const int letters = metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    const int letters =
+        metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
     return {(letters / 26 + 1) / 2, CellHeight(font)};
 }
 
@@ -171,14 +172,15 @@ void GroupBoxControl::paintEvent(QPaintEvent*)
 
 TemplateDialog::TemplateDialog(const DialogTemplate& dialogTemplate, QWidget* owner)
     : QDialog(owner ? owner->window() : nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+                                                     Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       m_template(dialogTemplate)
 {
     InstallFontSubstitutions();
     setWindowTitle(QString::fromUtf8(dialogTemplate.caption));
     setFont(DialogFontOf(dialogTemplate));
     m_units = BaseUnitsOf(font());
-    const QRect client = DialogUnitsToPixels(dialogTemplate.x, dialogTemplate.y, dialogTemplate.cx, dialogTemplate.cy, m_units);
+    const QRect client =
+        DialogUnitsToPixels(dialogTemplate.x, dialogTemplate.y, dialogTemplate.cx, dialogTemplate.cy, m_units);
     setFixedSize(client.size());
     setSizeGripEnabled(false);
 
@@ -203,9 +205,10 @@ TemplateDialog::TemplateDialog(const DialogTemplate& dialogTemplate, QWidget* ow
                 auto* icon = new QLabel(this);
                 const QImage image = LoadIconResource(item.resourceId);
                 if (!image.isNull())
-                    icon->setPixmap(QPixmap::fromImage(image.width() == 32 && image.height() == 32
-                                                           ? image
-                                                           : image.scaled(32, 32, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+                    icon->setPixmap(QPixmap::fromImage(
+                        image.width() == 32 && image.height() == 32
+                            ? image
+                            : image.scaled(32, 32, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
                 widget = icon;
             } else {
                 widget = new StaticTextControl(text, (item.style & ds::SS_TYPEMASK) == ds::SS_CENTER, this);

@@ -41,9 +41,9 @@ public:
     bool isCentred() const { return m_centred; }
 
     struct Line {
-        QString text;     // as shown
-        int underlined;   // index into text of the mnemonic character, −1 for none
-        QRect rect;       // where the line is drawn
+        QString text;  // as shown
+        int underlined;  // index into text of the mnemonic character, −1 for none
+        QRect rect;  // where the line is drawn
     };
     std::vector<Line> layoutLines() const;  // at the control's current size and font
     void paintText(QPainter& painter) const;  // painter on the parent, unclipped

@@ -21,8 +21,8 @@ namespace {
 struct MappedFace {
     QString face;
     QStringList japanese;  // best first
-    QString generic;       // the last resort, as a rule without Japanese glyphs
-    const char* package;   // the Debian package of the first Japanese face
+    QString generic;  // the last resort, as a rule without Japanese glyphs
+    const char* package;  // the Debian package of the first Japanese face
 };
 
 const std::array<MappedFace, 2>& MappedFaces()
@@ -30,11 +30,13 @@ const std::array<MappedFace, 2>& MappedFaces()
     static const std::array<MappedFace, 2> faces{{
         {QStringLiteral("ＭＳ 明朝"),
          {"IPAMincho", "IPAexMincho", "Noto Serif CJK JP", "TakaoMincho", "Source Han Serif JP", "IPAPMincho"},
-         "serif", "fonts-ipafont-mincho"},
+         "serif",
+         "fonts-ipafont-mincho"},
         {QStringLiteral("ＭＳ Ｐゴシック"),
          {"IPAPGothic", "IPAexGothic", "TakaoPGothic", "Noto Sans CJK JP", "Source Han Sans JP", "VL PGothic",
           "IPAGothic"},
-         "sans-serif", "fonts-ipafont-gothic"},
+         "sans-serif",
+         "fonts-ipafont-gothic"},
     }};
     return faces;
 }
@@ -55,9 +57,8 @@ std::vector<const char*> MissingJapaneseFontPackages()
 {
     std::vector<const char*> packages;
     for (const MappedFace& mapped : MappedFaces())
-        if (std::none_of(mapped.japanese.begin(), mapped.japanese.end(), [](const QString& family) {
-                return QFontDatabase::hasFamily(family);
-            }))
+        if (std::none_of(mapped.japanese.begin(), mapped.japanese.end(),
+                         [](const QString& family) { return QFontDatabase::hasFamily(family); }))
             packages.push_back(mapped.package);
     return packages;
 }

@@ -157,7 +157,8 @@ bool FrameWidget::eventFilter(QObject* watched, QEvent* event)
         // with no window manager to hand the focus back.
         QTimer::singleShot(0, this, [this] {
             QWidget* active = QApplication::activeWindow();
-            if (isVisible() && !isMinimized() && !QApplication::activeModalWidget() && (!active || !active->isVisible()))
+            if (isVisible() && !isMinimized() && !QApplication::activeModalWidget() &&
+                (!active || !active->isVisible()))
                 activateWindow();
         });
         break;

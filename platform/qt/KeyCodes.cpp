@@ -7,6 +7,7 @@ struct KeyPair {
 };
 
 // Keys whose code isn't their Qt key's value. The first row for a code is the one accelerators use.
+// clang-format off
 constexpr KeyPair keyTable[] = {
     {Qt::Key_Backspace, 0x08}, {Qt::Key_Tab, 0x09}, {Qt::Key_Backtab, 0x09}, {Qt::Key_Clear, 0x0C},
     {Qt::Key_Return, 0x0D}, {Qt::Key_Enter, 0x0D}, {Qt::Key_Shift, 0x10}, {Qt::Key_Control, 0x11},
@@ -31,11 +32,12 @@ constexpr KeyPair keyTable[] = {
     {Qt::Key_BracketRight, 0xDD}, {Qt::Key_BraceRight, 0xDD}, {Qt::Key_Apostrophe, 0xDE},
     {Qt::Key_QuoteDbl, 0xDE},
 };
+// clang-format on
 
 // The keypad's own codes, when Qt marks the key as a keypad one.
 constexpr KeyPair keypadTable[] = {
-    {Qt::Key_Asterisk, 0x6A}, {Qt::Key_Plus, 0x6B}, {Qt::Key_Minus, 0x6D}, {Qt::Key_Period, 0x6E},
-    {Qt::Key_Comma, 0x6E}, {Qt::Key_Slash, 0x6F},
+    {Qt::Key_Asterisk, 0x6A}, {Qt::Key_Plus, 0x6B},  {Qt::Key_Minus, 0x6D},
+    {Qt::Key_Period, 0x6E},   {Qt::Key_Comma, 0x6E}, {Qt::Key_Slash, 0x6F},
 };
 }  // namespace
 

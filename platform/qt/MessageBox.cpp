@@ -7,6 +7,7 @@
 std::unique_ptr<QMessageBox> NewMessageBox(QWidget* owner, QMessageBox::Icon icon, const QString& text)
 {
     const CWinApp* app = AfxGetApp();
-    const QString title = app ? QString::fromStdString(app->GetAppTitle().str()) : QGuiApplication::applicationDisplayName();
+    const QString title =
+        app ? QString::fromStdString(app->GetAppTitle().str()) : QGuiApplication::applicationDisplayName();
     return std::make_unique<QMessageBox>(icon, title, text, QMessageBox::Ok, owner);
 }

@@ -37,11 +37,12 @@ void NoticeMissingJapaneseFonts()
     for (const char* package : packages)
         command += std::string(" ") + package;
     // The English sentence is what can be read when no face has Japanese glyphs at all.
-    const std::string text = "日本語のフォントが見つかりません。日本語の文字は□で表示されることがあります。\n"
-                             "次のパッケージをインストールしてください。\n\n" +
-                             command +
-                             "\n\nNo Japanese font was found, so Japanese text may show as empty boxes. "
-                             "Install the packages named above.";
+    const std::string text =
+        "日本語のフォントが見つかりません。日本語の文字は□で表示されることがあります。\n"
+        "次のパッケージをインストールしてください。\n\n" +
+        command +
+        "\n\nNo Japanese font was found, so Japanese text may show as empty boxes. "
+        "Install the packages named above.";
     AfxMessageBox(CString(text));
 }
 

@@ -16,7 +16,8 @@
 #include "platform/qt/KeyCodes.h"
 #include "platform/qt/WndPeer.h"
 
-ViewWidget::ViewWidget(CView* view, QWidget* parent) : QWidget(parent), m_view(view), m_surface(1, 1, QImage::Format_RGB32)
+ViewWidget::ViewWidget(CView* view, QWidget* parent)
+    : QWidget(parent), m_view(view), m_surface(1, 1, QImage::Format_RGB32)
 {
     m_surface.fill(Qt::white);
     setFocusPolicy(Qt::StrongFocus);
@@ -55,7 +56,8 @@ void ViewWidget::paintEvent(QPaintEvent* event)
     if (asked && event->region() != QRegion(rect())) {
         // The paint routine redrew everything, but only the asked-for part has reached the screen.
         MarkDrawn();
-        QMetaObject::invokeMethod(this, [this] { Present(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { Present(); }, Qt::QueuedConnection);
     } else {
         m_drawn = false;
     }
@@ -138,7 +140,6 @@ CView::~CView()
         m_pDocument->m_pView = nullptr;
     delete PeerWidget(this);
 }
-
 
 BOOL CView::Create(CFrameWnd* parent, CDocument* document)
 {

@@ -120,10 +120,7 @@ void AttachPeer(CWnd& wnd, WndPeer* peer)
     wnd.m_peer = peer;
 }
 
-QWidget* PeerWidget(const CWnd* wnd)
-{
-    return wnd && wnd->Peer() ? wnd->Peer()->widget.data() : nullptr;
-}
+QWidget* PeerWidget(const CWnd* wnd) { return wnd && wnd->Peer() ? wnd->Peer()->widget.data() : nullptr; }
 
 CWnd* AfxGetMainWnd()
 {

@@ -14,7 +14,7 @@ struct WndPeer {
 };
 
 void AttachPeer(CWnd& wnd, WndPeer* peer);  // the CWnd owns the peer from then on
-QWidget* PeerWidget(const CWnd* wnd);        // null for null or unattached windows
+QWidget* PeerWidget(const CWnd* wnd);  // null for null or unattached windows
 
 // A widget that keeps its window's drawing on a persistent surface as large as its client area
 // and puts it on the screen on request (the view). Drawing there is not a paint.

@@ -1,6 +1,6 @@
-#include <cstdio>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cstdio>
 
 #include <QTemporaryDir>
 
@@ -151,8 +151,8 @@ TEST(CommandLine, ANameThatCantBeOpenedEndsBeforeAnyWindow)
     QTemporaryDir dir;
     for (const Unopenable& name : UnopenableNames(dir)) {
         SCOPED_TRACE(name.what);
-        theApp.AddDocTemplate(new CSingleDocTemplate(IDR_APP_FRAME, &CTovikDoc::runtimeClass,
-                                                     &CMainFrame::runtimeClass, &CTovikView::runtimeClass));
+        theApp.AddDocTemplate(new CSingleDocTemplate(IDR_APP_FRAME, &CTovikDoc::runtimeClass, &CMainFrame::runtimeClass,
+                                                     &CTovikView::runtimeClass));
         CCommandLineInfo info;
         info.ParseParam(name.path.toLocal8Bit().constData(), FALSE, TRUE);
         EXPECT_EQ(info.m_nShellCommand, CCommandLineInfo::FileOpen);
@@ -177,7 +177,7 @@ TEST(CommandLine, OneFileNameOpensIt)
     CCommandLineInfo info;
     info.ParseParam("platform", TRUE, FALSE);  // a flag is nobody's
     info.ParseParam(file.toLocal8Bit().constData(), FALSE, FALSE);
-    info.ParseParam("second", FALSE, TRUE);    // only the first file counts
+    info.ParseParam("second", FALSE, TRUE);  // only the first file counts
     EXPECT_EQ(info.m_strFileName, CString(file.toStdString()));
     EXPECT_TRUE(theApp.ProcessShellCommand(info));
     ASSERT_NE(AfxGetMainWnd(), nullptr);

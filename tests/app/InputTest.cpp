@@ -36,8 +36,10 @@ void WindowSystemDoubleClick(QWindow* window, QPoint pos)
     timestamp += 100000;
     const QPointF global = window->mapToGlobal(pos);
     for (int i = 0; i < 2; ++i) {
-        qt_handleMouseEvent(window, pos, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress, {}, ++timestamp);
-        qt_handleMouseEvent(window, pos, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease, {}, ++timestamp);
+        qt_handleMouseEvent(window, pos, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress, {},
+                            ++timestamp);
+        qt_handleMouseEvent(window, pos, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease, {},
+                            ++timestamp);
     }
     QApplication::processEvents();
 }
@@ -89,7 +91,8 @@ TEST_F(ShellTest, KeysThatReachTheView)
 
     // Modifier keys, Tab and letters each return from the result screen to the title.
     const std::pair<const char*, Qt::Key> keys[] = {
-        {"Shift", Qt::Key_Shift}, {"Ctrl", Qt::Key_Control}, {"Tab", Qt::Key_Tab}, {"Q", Qt::Key_Q}, {"Esc", Qt::Key_Escape},
+        {"Shift", Qt::Key_Shift}, {"Ctrl", Qt::Key_Control}, {"Tab", Qt::Key_Tab},
+        {"Q", Qt::Key_Q},         {"Esc", Qt::Key_Escape},
     };
     for (const auto& [name, key] : keys) {
         SCOPED_TRACE(name);
@@ -104,10 +107,13 @@ TEST_F(ShellTest, AltCombinationsAndF10NeverReachTheView)
 {
     EnterPhase(GamePhase::Result);
     const std::tuple<const char*, Qt::Key, Qt::KeyboardModifiers> keys[] = {
-        {"Alt", Qt::Key_Alt, Qt::AltModifier},        {"Alt+Q", Qt::Key_Q, Qt::AltModifier},
-        {"Alt+Up", Qt::Key_Up, Qt::AltModifier},      {"Alt+Space", Qt::Key_Space, Qt::AltModifier},
+        {"Alt", Qt::Key_Alt, Qt::AltModifier},
+        {"Alt+Q", Qt::Key_Q, Qt::AltModifier},
+        {"Alt+Up", Qt::Key_Up, Qt::AltModifier},
+        {"Alt+Space", Qt::Key_Space, Qt::AltModifier},
         {"Ctrl+Alt+Q", Qt::Key_Q, Qt::AltModifier | Qt::ControlModifier},
-        {"F10", Qt::Key_F10, Qt::NoModifier},          {"Shift+F10", Qt::Key_F10, Qt::ShiftModifier},
+        {"F10", Qt::Key_F10, Qt::NoModifier},
+        {"Shift+F10", Qt::Key_F10, Qt::ShiftModifier},
     };
     for (const auto& [name, key, modifiers] : keys) {
         SCOPED_TRACE(name);
@@ -142,20 +148,31 @@ TEST_F(ShellTest, OnlyLeftPressesReachTheViewAndADoubleClickIsOnePress)
 TEST(KeyCodes, QtKeysGiveTheirVirtualKeyCodes)
 {
     const std::tuple<const char*, int, Qt::KeyboardModifiers, UINT> rows[] = {
-        {"left", Qt::Key_Left, {}, 0x25},         {"up", Qt::Key_Up, {}, 0x26},
-        {"right", Qt::Key_Right, {}, 0x27},       {"down", Qt::Key_Down, {}, 0x28},
-        {"space", Qt::Key_Space, {}, 0x20},       {"A", Qt::Key_A, {}, 0x41},
+        {"left", Qt::Key_Left, {}, 0x25},
+        {"up", Qt::Key_Up, {}, 0x26},
+        {"right", Qt::Key_Right, {}, 0x27},
+        {"down", Qt::Key_Down, {}, 0x28},
+        {"space", Qt::Key_Space, {}, 0x20},
+        {"A", Qt::Key_A, {}, 0x41},
         {"Z, shifted", Qt::Key_Z, Qt::ShiftModifier, 0x5A},
-        {"7", Qt::Key_7, {}, 0x37},               {"! is Shift+1", Qt::Key_Exclam, Qt::ShiftModifier, 0x31},
+        {"7", Qt::Key_7, {}, 0x37},
+        {"! is Shift+1", Qt::Key_Exclam, Qt::ShiftModifier, 0x31},
         {"keypad 7", Qt::Key_7, Qt::KeypadModifier, 0x67},
-        {"F1", Qt::Key_F1, {}, 0x70},             {"F12", Qt::Key_F12, {}, 0x7B},
-        {"Return", Qt::Key_Return, {}, 0x0D},     {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier, 0x0D},
-        {"Esc", Qt::Key_Escape, {}, 0x1B},        {"Tab", Qt::Key_Tab, {}, 0x09},
+        {"F1", Qt::Key_F1, {}, 0x70},
+        {"F12", Qt::Key_F12, {}, 0x7B},
+        {"Return", Qt::Key_Return, {}, 0x0D},
+        {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier, 0x0D},
+        {"Esc", Qt::Key_Escape, {}, 0x1B},
+        {"Tab", Qt::Key_Tab, {}, 0x09},
         {"Backtab", Qt::Key_Backtab, Qt::ShiftModifier, 0x09},
-        {"Shift", Qt::Key_Shift, {}, 0x10},       {"Ctrl", Qt::Key_Control, {}, 0x11},
-        {"Backspace", Qt::Key_Backspace, {}, 0x08}, {"Insert", Qt::Key_Insert, {}, 0x2D},
-        {"Delete", Qt::Key_Delete, {}, 0x2E},     {"Home", Qt::Key_Home, {}, 0x24},
-        {"PageDown", Qt::Key_PageDown, {}, 0x22}, {"comma", Qt::Key_Comma, {}, 0xBC},
+        {"Shift", Qt::Key_Shift, {}, 0x10},
+        {"Ctrl", Qt::Key_Control, {}, 0x11},
+        {"Backspace", Qt::Key_Backspace, {}, 0x08},
+        {"Insert", Qt::Key_Insert, {}, 0x2D},
+        {"Delete", Qt::Key_Delete, {}, 0x2E},
+        {"Home", Qt::Key_Home, {}, 0x24},
+        {"PageDown", Qt::Key_PageDown, {}, 0x22},
+        {"comma", Qt::Key_Comma, {}, 0xBC},
         {"a key with no code", Qt::Key_Adiaeresis, {}, 0xFF},
     };
     for (const auto& [name, key, modifiers, vk] : rows)

@@ -42,12 +42,14 @@ TEST_F(ShellTest, APaintRequestForPartOfTheViewRedrawsAll)
     const QImage quiz = QuizScreen(State());
     const QPoint origin = view->mapTo(window, QPoint(0, 0));
     const std::pair<const char*, std::function<void()>> requests[] = {
-        {"expose of a corner", [&] {
+        {"expose of a corner",
+         [&] {
              QExposeEvent expose(QRegion(QRect(origin, QSize(20, 20))));
              QApplication::sendEvent(window->windowHandle(), &expose);
          }},
         {"update of a corner", [&] { view->update(QRect(0, 0, 10, 10)); }},
-        {"restore from minimized", [&] {
+        {"restore from minimized",
+         [&] {
              window->showMinimized();
              QApplication::processEvents();
              window->showNormal();
@@ -139,13 +141,15 @@ TEST_F(ShellTest, FocusChangesAndTabRunNoPaintRoutine)
     QWidget other;
     other.setGeometry(600, 50, 100, 100);
     const std::pair<const char*, std::function<void()>> events[] = {
-        {"focus out of the view and back", [&] {
+        {"focus out of the view and back",
+         [&] {
              view->clearFocus();
              QApplication::processEvents();
              ASSERT_FALSE(view->hasFocus());
              view->setFocus(Qt::OtherFocusReason);
          }},
-        {"frame deactivated and activated", [&] {
+        {"frame deactivated and activated",
+         [&] {
              other.show();
              other.activateWindow();
              ASSERT_TRUE(QTest::qWaitForWindowActive(&other));

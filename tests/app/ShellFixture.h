@@ -73,7 +73,10 @@ protected:
         paint(*dc);
         return image;
     }
-    QImage TitleScreen() const { return Rendered([](CDC& dc) { PaintTitleScreen(dc); }); }
+    QImage TitleScreen() const
+    {
+        return Rendered([](CDC& dc) { PaintTitleScreen(dc); });
+    }
     QImage QuizScreen(const GameState& state) const
     {
         return Rendered([&](CDC& dc) { PaintQuizScreen(dc, state); });
@@ -148,10 +151,14 @@ protected:
 inline const char* PhaseName(GamePhase phase)
 {
     switch (phase) {
-    case GamePhase::Title: return "Title";
-    case GamePhase::Setup: return "Setup";
-    case GamePhase::Quiz: return "Quiz";
-    case GamePhase::Result: return "Result";
+    case GamePhase::Title:
+        return "Title";
+    case GamePhase::Setup:
+        return "Setup";
+    case GamePhase::Quiz:
+        return "Quiz";
+    case GamePhase::Result:
+        return "Result";
     }
     return "?";
 }

@@ -55,7 +55,10 @@ inline int RunModal(CDialog& dialog, const std::function<void(TemplateDialog&)>&
 }
 
 inline QLineEdit* Edit(TemplateDialog& dialog, int id) { return qobject_cast<QLineEdit*>(dialog.itemById(id)); }
-inline QAbstractButton* Button(TemplateDialog& dialog, int id) { return qobject_cast<QAbstractButton*>(dialog.itemById(id)); }
+inline QAbstractButton* Button(TemplateDialog& dialog, int id)
+{
+    return qobject_cast<QAbstractButton*>(dialog.itemById(id));
+}
 
 // Replaces a box's text the way a user does: click into it, select all, type.
 inline void TypeInto(TemplateDialog& dialog, int id, const QString& text)

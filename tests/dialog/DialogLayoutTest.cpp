@@ -61,7 +61,8 @@ struct Units {
 };
 Units ExpectedUnits(const QFont& font)
 {
-    const int letters = QFontMetrics(font).horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    const int letters =
+        QFontMetrics(font).horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
     const CellMetrics cell = TextCellMetrics(font);
     return {int(std::lround(letters / 52.0)), cell.ascent + cell.descent};
 }
@@ -70,12 +71,18 @@ int Y(int du, Units u) { return int(std::lround(du * u.cy / 8.0)); }
 
 QString KindOf(QWidget* w)
 {
-    if (qobject_cast<QLineEdit*>(w)) return "Edit";
-    if (qobject_cast<StaticTextControl*>(w)) return "Label";
-    if (qobject_cast<GroupBoxControl*>(w)) return "GroupBox";
-    if (qobject_cast<QRadioButton*>(w)) return "Radio";
-    if (qobject_cast<QPushButton*>(w)) return "PushButton";
-    if (qobject_cast<QLabel*>(w)) return "Icon";
+    if (qobject_cast<QLineEdit*>(w))
+        return "Edit";
+    if (qobject_cast<StaticTextControl*>(w))
+        return "Label";
+    if (qobject_cast<GroupBoxControl*>(w))
+        return "GroupBox";
+    if (qobject_cast<QRadioButton*>(w))
+        return "Radio";
+    if (qobject_cast<QPushButton*>(w))
+        return "PushButton";
+    if (qobject_cast<QLabel*>(w))
+        return "Icon";
     return "?";
 }
 QString Name(Kind k)
@@ -85,10 +92,14 @@ QString Name(Kind k)
 }
 QString TextOf(QWidget* w)
 {
-    if (auto* s = qobject_cast<StaticTextControl*>(w)) return s->text();
-    if (auto* g = qobject_cast<GroupBoxControl*>(w)) return g->text();
-    if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text();
-    if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
+    if (auto* s = qobject_cast<StaticTextControl*>(w))
+        return s->text();
+    if (auto* g = qobject_cast<GroupBoxControl*>(w))
+        return g->text();
+    if (auto* b = qobject_cast<QAbstractButton*>(w))
+        return b->text();
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        return e->text();
     return {};
 }
 
@@ -125,7 +136,8 @@ std::pair<int, int> InkExtent(const QImage& image, QRect band)
     for (int x = band.left(); x <= band.right(); ++x)
         for (int y = band.top(); y <= band.bottom(); ++y)
             if (qGray(image.pixel(x, y)) < 128) {
-                if (left < 0) left = x;
+                if (left < 0)
+                    left = x;
                 right = x;
                 break;
             }
@@ -236,9 +248,11 @@ TEST(DialogLayout, StaticTextWrapsWordsAndResolvesMnemonics)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.text);
-        const DialogItemTemplate item{-1, DialogControlClass::Static, dlgstyle::WS_CHILD | dlgstyle::WS_VISIBLE | row.style,
-                                      4, 4, 48, 40, row.text};
-        const DialogTemplate t{999, 0x0411, 0x80C800C0, 0, 0, 0, 60, 50, "t", 9, "ＭＳ Ｐゴシック", std::span(&item, 1)};
+        const DialogItemTemplate item{
+            -1,      DialogControlClass::Static, dlgstyle::WS_CHILD | dlgstyle::WS_VISIBLE | row.style, 4, 4, 48, 40,
+            row.text};
+        const DialogTemplate t{
+            999, 0x0411, 0x80C800C0, 0, 0, 0, 60, 50, "t", 9, "ＭＳ Ｐゴシック", std::span(&item, 1)};
         TemplateDialog dialog(t, nullptr);
         auto* text = qobject_cast<StaticTextControl*>(dialog.item(0));
         ASSERT_TRUE(text);

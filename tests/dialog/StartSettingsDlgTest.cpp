@@ -15,7 +15,10 @@
 namespace {
 
 const QString IntegerMessage = QStringLiteral("整数を入力してください。");
-QString RangeMessage(int lo, int hi) { return QStringLiteral("%1 から %2 までの整数を入力してください。").arg(lo).arg(hi); }
+QString RangeMessage(int lo, int hi)
+{
+    return QStringLiteral("%1 から %2 までの整数を入力してください。").arg(lo).arg(hi);
+}
 
 struct Values {
     int from, to, count, order;
@@ -33,7 +36,10 @@ void Hand(CStartSettingsDlg& dlg, Values v)
     dlg.m_nQuestionCount = v.count;
     dlg.m_nOrder = v.order;
 }
-Values Members(const CStartSettingsDlg& dlg) { return {dlg.m_nFromNumber, dlg.m_nToNumber, dlg.m_nQuestionCount, dlg.m_nOrder}; }
+Values Members(const CStartSettingsDlg& dlg)
+{
+    return {dlg.m_nFromNumber, dlg.m_nToNumber, dlg.m_nQuestionCount, dlg.m_nOrder};
+}
 
 void ClickStart(TemplateDialog& d) { QTest::mouseClick(Button(d, IDOK), Qt::LeftButton); }
 
@@ -137,9 +143,9 @@ TEST(StartSettingsDlg, EnterInAnyEditBoxPressesStart)
         Qt::Key key;
         Values expected;
     };
-    for (const Row& row : {Row{IDC_FROM_NUMBER, Qt::Key_Return, {42, 103, 30, 0}},
-                           Row{IDC_TO_NUMBER, Qt::Key_Return, {1, 42, 30, 0}},
-                           Row{IDC_QUESTION_COUNT, Qt::Key_Enter, {1, 103, 42, 0}}}) {
+    for (const Row& row :
+         {Row{IDC_FROM_NUMBER, Qt::Key_Return, {42, 103, 30, 0}}, Row{IDC_TO_NUMBER, Qt::Key_Return, {1, 42, 30, 0}},
+          Row{IDC_QUESTION_COUNT, Qt::Key_Enter, {1, 103, 42, 0}}}) {
         SCOPED_TRACE(row.box);
         CStartSettingsDlg dlg;
         Hand(dlg, {1, 103, 30, 0});
@@ -261,8 +267,8 @@ TEST(StartSettingsDlg, BadInputsInEachBox)
     struct Row {
         const char* text;
         Gives fromOrTo;  // bounds 1..103
-        Gives count;     // bounds 10..545
-        int value;       // stored, for Value and RangeMessage
+        Gives count;  // bounds 10..545
+        int value;  // stored, for Value and RangeMessage
     };
     const Row rows[] = {
         {"", Gives::IntegerMessage, Gives::IntegerMessage, 0},
@@ -343,7 +349,9 @@ TEST(DataExchange, IntegerSyntax)
         {"0x10", false, 0},
         {"1e3", false, 0},
         {"５", false, 0},
-        {"\xE3\x80\x80" "5", false, 0},  // a full-width space is not a blank
+        {"\xE3\x80\x80"
+         "5",
+         false, 0},  // a full-width space is not a blank
         {"5\n", false, 0},
     };
     for (const Row& row : rows) {

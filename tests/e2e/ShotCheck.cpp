@@ -44,15 +44,9 @@ struct Rgb {
 constexpr Rgb kWhite{255, 255, 255};
 constexpr Rgb kBlack{0, 0, 0};
 
-bool IsRed(Rgb c)
-{
-    return c.r >= 160 && c.r - c.g >= 100 && c.r - c.b >= 100;
-}
+bool IsRed(Rgb c) { return c.r >= 160 && c.r - c.g >= 100 && c.r - c.b >= 100; }
 
-bool IsDark(Rgb c)
-{
-    return c.r < 128 && c.g < 128 && c.b < 128;
-}
+bool IsDark(Rgb c) { return c.r < 128 && c.g < 128 && c.b < 128; }
 
 struct Shot {
     int width = 0, height = 0;
@@ -101,9 +95,8 @@ bool LoadXwd(const std::string& path, Shot& shot)
     if (field(1) != 7 || format != 2 || (bpp != 32 && bpp != 24))
         return bad("expected a 24 or 32 bit ZPixmap xwd file");
     if (headerSize < 100 || width == 0 || height == 0 || width > 16384 || height > 16384 || ncolors > 65536)
-        return bad("implausible header (header " + std::to_string(headerSize) + " bytes, " +
-                   std::to_string(width) + " x " + std::to_string(height) + ", " + std::to_string(ncolors) +
-                   " colours)");
+        return bad("implausible header (header " + std::to_string(headerSize) + " bytes, " + std::to_string(width) +
+                   " x " + std::to_string(height) + ", " + std::to_string(ncolors) + " colours)");
     if (pad != 8 && pad != 16 && pad != 32)
         return bad("bitmap pad of " + std::to_string(pad) + " bits");
     const std::uint32_t bytes = bpp / 8;
@@ -283,8 +276,8 @@ int CheckTitle(const Shot& shot, const View& v, const QImage& logo)
     return faults.Status();
 }
 
-const std::vector<LayoutRect> kQuizBoxes{ScreenLayout::QuestionBox,    ScreenLayout::RemainingBox,
-                                         ScreenLayout::TopChoiceBox,   ScreenLayout::LeftChoiceBox,
+const std::vector<LayoutRect> kQuizBoxes{ScreenLayout::QuestionBox,     ScreenLayout::RemainingBox,
+                                         ScreenLayout::TopChoiceBox,    ScreenLayout::LeftChoiceBox,
                                          ScreenLayout::BottomChoiceBox, ScreenLayout::RightChoiceBox};
 
 int CheckQuiz(const Shot& shot, const View& v, const QImage& tile)

@@ -26,8 +26,12 @@ TEST(ElementTable, KnownRows)
         const char* symbol;
     };
     const Row rows[] = {
-        {0, "水素", "H"},         {6, "窒素", "N"},       {25, "鉄", "Fe"},
-        {31, "ゲルマニウム", "Ge"}, {90, "プロトアクチニウム", "Pa"}, {98, "アインスタイニウム", "Es"},
+        {0, "水素", "H"},
+        {6, "窒素", "N"},
+        {25, "鉄", "Fe"},
+        {31, "ゲルマニウム", "Ge"},
+        {90, "プロトアクチニウム", "Pa"},
+        {98, "アインスタイニウム", "Es"},
         {102, "ローレンシウム", "Lr"},
     };
     for (const Row& row : rows) {
@@ -58,9 +62,12 @@ TEST(ElementTable, RowsAreWellFormedAndDistinct)
         }
         names.insert(e.name);
         symbols.insert(e.symbol);
-        if (chars == 1) singleKanji.insert(i + 1);
-        if (chars == 9) longest.insert(i + 1);
-        if (len == 1) oneLetter.insert(i + 1);
+        if (chars == 1)
+            singleKanji.insert(i + 1);
+        if (chars == 9)
+            longest.insert(i + 1);
+        if (len == 1)
+            oneLetter.insert(i + 1);
     }
     EXPECT_EQ(names.size(), 103u);
     EXPECT_EQ(symbols.size(), 103u);

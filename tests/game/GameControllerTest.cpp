@@ -36,7 +36,8 @@ struct Game {
     int CorrectSlot() const
     {
         for (int i = 0; i < 4; ++i) {
-            if (state.question.choices[i] == state.question.answer) return i;
+            if (state.question.choices[i] == state.question.answer)
+                return i;
         }
         return -1;
     }
@@ -50,7 +51,10 @@ struct Game {
 };
 
 // A question in progress: index 6 (element number 7), shown in the Top box.
-void PutInQuiz(GameState& state, int remaining = 5, int wrong = 2) { state = QuizState(6, {6, 0, 1, 2}, remaining, wrong); }
+void PutInQuiz(GameState& state, int remaining = 5, int wrong = 2)
+{
+    state = QuizState(6, {6, 0, 1, 2}, remaining, wrong);
+}
 
 TEST(StartGame, NormalisesWhatTheDialogGivesBack)
 {
@@ -190,17 +194,34 @@ TEST(Controller, PhaseByEvent)
         PutInQuiz(g.state);
         g.state.rate = 12.5;
         g.state.phase = static_cast<GamePhase>(c.phase);
-        if (c.phase == R) g.state.remaining = -1;
+        if (c.phase == R)
+            g.state.remaining = -1;
         g.host.clock = 4242;
         switch (c.event) {
-        case Paint: g.Paint(); break;
-        case SpaceKey: g.Key(Space); break;
-        case RightArrow: g.Key(Up); break;
-        case WrongArrow: g.Key(Down); break;
-        case OtherKey: g.Key(KeyA); break;
-        case ClickRight: g.Click(200, 120); break;
-        case ClickGap: g.Click(245, 190); break;
-        case ToTitle: g.Title(); break;
+        case Paint:
+            g.Paint();
+            break;
+        case SpaceKey:
+            g.Key(Space);
+            break;
+        case RightArrow:
+            g.Key(Up);
+            break;
+        case WrongArrow:
+            g.Key(Down);
+            break;
+        case OtherKey:
+            g.Key(KeyA);
+            break;
+        case ClickRight:
+            g.Click(200, 120);
+            break;
+        case ClickGap:
+            g.Click(245, 190);
+            break;
+        case ToTitle:
+            g.Title();
+            break;
         }
         EXPECT_EQ(static_cast<int>(g.state.phase), c.phaseAfter);
         EXPECT_EQ(g.host.Painted(), c.painted);
@@ -410,7 +431,8 @@ TEST(RandomSource, TheRuntimeSequence)
     RecordingHost host(state);
     host.Srand(1);
     std::vector<int> values;
-    for (int i = 0; i < 5; ++i) values.push_back(host.Rand());
+    for (int i = 0; i < 5; ++i)
+        values.push_back(host.Rand());
     EXPECT_EQ(values, (std::vector<int>{41, 18467, 6334, 26500, 19169}));
 }
 
@@ -426,7 +448,8 @@ TEST(RandomSource, OneSeedGivesTheSameQuestions)
         std::vector<int> questions;
         while (g.state.phase == GamePhase::Quiz) {
             questions.push_back(g.state.question.answer);
-            for (std::int8_t c : g.state.question.choices) questions.push_back(c);
+            for (std::int8_t c : g.state.question.choices)
+                questions.push_back(c);
             g.AnswerRight();
         }
         questions.push_back(static_cast<int>(g.state.rate * 1e6));

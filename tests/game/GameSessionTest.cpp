@@ -14,8 +14,8 @@
 namespace {
 
 constexpr std::uint32_t SlotKeys[4] = {0x26, 0x25, 0x28, 0x27};
-constexpr LayoutRect Boxes[4] = {ScreenLayout::TopChoiceBox, ScreenLayout::LeftChoiceBox,
-                                 ScreenLayout::BottomChoiceBox, ScreenLayout::RightChoiceBox};
+constexpr LayoutRect Boxes[4] = {ScreenLayout::TopChoiceBox, ScreenLayout::LeftChoiceBox, ScreenLayout::BottomChoiceBox,
+                                 ScreenLayout::RightChoiceBox};
 
 ::testing::AssertionResult Invariants(const GameState& s)
 {
@@ -24,27 +24,35 @@ constexpr LayoutRect Boxes[4] = {ScreenLayout::TopChoiceBox, ScreenLayout::LeftC
         return ::testing::AssertionFailure() << "settings " << g.first << ".." << g.last << " x" << g.count;
     if (g.order != QuestionOrder::Sequential && g.order != QuestionOrder::Random)
         return ::testing::AssertionFailure() << "order " << static_cast<int>(g.order);
-    if (s.wrong < 0) return ::testing::AssertionFailure() << "wrong " << s.wrong;
-    if (!(0.0 <= s.rate && s.rate <= 100.0)) return ::testing::AssertionFailure() << "rate " << s.rate;
+    if (s.wrong < 0)
+        return ::testing::AssertionFailure() << "wrong " << s.wrong;
+    if (!(0.0 <= s.rate && s.rate <= 100.0))
+        return ::testing::AssertionFailure() << "rate " << s.rate;
     switch (s.phase) {
-    case GamePhase::Title: break;
+    case GamePhase::Title:
+        break;
     case GamePhase::Quiz: {
         const int a = s.question.answer;
-        if (a < g.first - 1 || a > g.last - 1) return ::testing::AssertionFailure() << "answer " << a;
+        if (a < g.first - 1 || a > g.last - 1)
+            return ::testing::AssertionFailure() << "answer " << a;
         int hits = 0;
         for (std::int8_t c : s.question.choices) {
-            if (c < 0 || c >= ElementCount) return ::testing::AssertionFailure() << "choice " << int{c};
+            if (c < 0 || c >= ElementCount)
+                return ::testing::AssertionFailure() << "choice " << int{c};
             hits += c == a ? 1 : 0;
         }
-        if (hits != 1) return ::testing::AssertionFailure() << hits << " boxes hold the answer";
+        if (hits != 1)
+            return ::testing::AssertionFailure() << hits << " boxes hold the answer";
         if (s.remaining < 0 || s.remaining > g.count - 1)
             return ::testing::AssertionFailure() << "remaining " << s.remaining;
         break;
     }
     case GamePhase::Result:
-        if (s.remaining != -1) return ::testing::AssertionFailure() << "remaining in Result " << s.remaining;
+        if (s.remaining != -1)
+            return ::testing::AssertionFailure() << "remaining in Result " << s.remaining;
         break;
-    default: return ::testing::AssertionFailure() << "phase " << static_cast<int>(s.phase) << " after an event";
+    default:
+        return ::testing::AssertionFailure() << "phase " << static_cast<int>(s.phase) << " after an event";
     }
     return ::testing::AssertionSuccess();
 }
@@ -56,7 +64,9 @@ TEST(GameSession, InvariantsHoldThroughALongRandomSession)
     std::mt19937 rng(20261220);
     auto chance = [&](int percent) { return static_cast<int>(rng() % 100) < percent; };
     auto anyInt = [&] { return static_cast<std::int32_t>(rng()); };
-    auto between = [&](int low, int high) { return low + static_cast<int>(rng() % static_cast<unsigned>(high - low + 1)); };
+    auto between = [&](int low, int high) {
+        return low + static_cast<int>(rng() % static_cast<unsigned>(high - low + 1));
+    };
 
     GameState state;
     RecordingHost host(state);
@@ -65,12 +75,15 @@ TEST(GameSession, InvariantsHoldThroughALongRandomSession)
     int games = 0, results = 0, wrongChoices = 0, extremesHandedIn = 0;
 
     host.dialog = [&](GameHost::DialogValues& v) {
-        if (chance(20)) return;  // cancelled: the values handed in
+        if (chance(20))
+            return;  // cancelled: the values handed in
         const int special[] = {INT_MIN, INT_MAX, -1, 0, 1, 2, 9, 10, 102, 103, 104, 545, 546, 256, 257};
         auto pick = [&](int low, int high) {
             const int kind = between(0, 9);
-            if (kind < 2) return anyInt();
-            if (kind < 4) return special[rng() % std::size(special)];
+            if (kind < 2)
+                return anyInt();
+            if (kind < 4)
+                return special[rng() % std::size(special)];
             return between(low, high);
         };
         v.fromNumber = pick(-3, 106);
@@ -78,8 +91,10 @@ TEST(GameSession, InvariantsHoldThroughALongRandomSession)
         v.questionCount = pick(-3, 12);
         v.order = pick(-2, 2);
         extremesHandedIn += v.fromNumber == INT_MIN || v.toNumber == INT_MAX || v.questionCount == INT_MIN ? 1 : 0;
-        if (chance(10)) PaintPhase(state, host, canvas);  // a paint while the dialog is open
-        if (chance(2)) GoToTitle(state, host);
+        if (chance(10))
+            PaintPhase(state, host, canvas);  // a paint while the dialog is open
+        if (chance(2))
+            GoToTitle(state, host);
     };
 
     for (int step = 0; step < 60000; ++step) {
@@ -102,7 +117,8 @@ TEST(GameSession, InvariantsHoldThroughALongRandomSession)
             if (k < 6) {
                 int slot = between(0, 3);
                 for (int i = 0; i < 4 && chance(60); ++i) {
-                    if (state.question.choices[i] == state.question.answer) slot = i;
+                    if (state.question.choices[i] == state.question.answer)
+                        slot = i;
                 }
                 key = SlotKeys[slot];
             } else if (k < 8) {
@@ -110,7 +126,8 @@ TEST(GameSession, InvariantsHoldThroughALongRandomSession)
             } else {
                 key = std::max<std::uint32_t>(1, static_cast<std::uint32_t>(rng()));
             }
-            for (int i = 0; i < 4; ++i) chosen = key == SlotKeys[i] ? i : chosen;
+            for (int i = 0; i < 4; ++i)
+                chosen = key == SlotKeys[i] ? i : chosen;
             starts = before.phase == GamePhase::Title && key == 0x20;
             HandleKeyDown(state, host, canvas, key);
         } else if (kind == Click) {
@@ -119,7 +136,8 @@ TEST(GameSession, InvariantsHoldThroughALongRandomSession)
                 int slot = between(0, 3);
                 if (chance(60)) {
                     for (int i = 0; i < 4; ++i) {
-                        if (state.question.choices[i] == state.question.answer) slot = i;
+                        if (state.question.choices[i] == state.question.answer)
+                            slot = i;
                     }
                 }
                 const LayoutRect& b = Boxes[slot];
@@ -132,7 +150,8 @@ TEST(GameSession, InvariantsHoldThroughALongRandomSession)
                 x = anyInt();
                 y = anyInt();
             }
-            for (int i = 3; i >= 0; --i) chosen = Boxes[i].Contains(x, y) ? i : chosen;
+            for (int i = 3; i >= 0; --i)
+                chosen = Boxes[i].Contains(x, y) ? i : chosen;
             starts = before.phase == GamePhase::Title;
             HandleLeftButtonDown(state, host, canvas, x, y);
         } else {
@@ -167,7 +186,7 @@ TEST(GameSession, InvariantsHoldThroughALongRandomSession)
                     ASSERT_EQ(host.draws, 1) << step;
                 } else if (state.settings.order == QuestionOrder::Sequential) {
                     const int next = before.question.answer + 1 >= state.settings.last ? state.settings.first - 1
-                                                                                         : before.question.answer + 1;
+                                                                                       : before.question.answer + 1;
                     ASSERT_EQ(state.question.answer, next) << step;
                 }
             } else {

@@ -81,7 +81,8 @@ TEST(Canvas, TextOutPutsTheFirstCellAtThePointAndFillsTheCellsWhenOpaque)
         dc.SelectObject(&font);
         dc.SetBkColor(RGB(0, 255, 0));
         dc.TextOut(20, 30, "Hg水");
-        advance = QFontMetrics(PointFont(300, QString::fromUtf8(Mincho.c_str()))).horizontalAdvance(QString::fromUtf8("Hg水"));
+        advance = QFontMetrics(PointFont(300, QString::fromUtf8(Mincho.c_str())))
+                      .horizontalAdvance(QString::fromUtf8("Hg水"));
     });
     // 30 points at 96 DPI: a 40-pixel cell, the typographic ascent plus descent of the face.
     EXPECT_EQ(BoundsOf(image, Is(Green)), QRect(20, 30, advance, 40));
@@ -124,19 +125,37 @@ TEST(Canvas, DrawTextCentresEachLineBreaksOnlyAtLineFeedsAndClips)
     };
     const int wide = width("Carbon monoxide");
     const Case cases[] = {
-        {"one line centred, from the top edge", "Na", {100, 50, 300, 150}, {100, 50, 200, 100},
+        {"one line centred, from the top edge",
+         "Na",
+         {100, 50, 300, 150},
+         {100, 50, 200, 100},
          {QRect(200 - width("Na") / 2 - width("Na") % 2, 50, width("Na"), em)}},
-        {"a wider line overhangs both sides equally and is clipped", "Carbon monoxide", {150, 50, 250, 150},
-         {150, 50, 100, 100}, {QRect(150, 50, 100, em)}},
-        {"line feeds only, blank lines kept", "H\n\nHe  Li", {0, 10, 400, 200}, {0, 10, 400, 190},
+        {"a wider line overhangs both sides equally and is clipped",
+         "Carbon monoxide",
+         {150, 50, 250, 150},
+         {150, 50, 100, 100},
+         {QRect(150, 50, 100, em)}},
+        {"line feeds only, blank lines kept",
+         "H\n\nHe  Li",
+         {0, 10, 400, 200},
+         {0, 10, 400, 190},
          {QRect(200 - width("H") / 2 - width("H") % 2, 10, width("H"), em),
           QRect(200 - width("He  Li") / 2 - width("He  Li") % 2, 10 + 2 * em, width("He  Li"), em)}},
-        {"a carriage return before the feed belongs to it", "H\r\nH", {0, 10, 400, 200}, {0, 10, 400, 190},
+        {"a carriage return before the feed belongs to it",
+         "H\r\nH",
+         {0, 10, 400, 200},
+         {0, 10, 400, 190},
          {QRect(200 - width("H") / 2 - width("H") % 2, 10, width("H"), em),
           QRect(200 - width("H") / 2 - width("H") % 2, 10 + em, width("H"), em)}},
-        {"lines below the bottom are clipped", "Fe\nCo\nNi", {0, 0, 400, 40}, {0, 0, 400, 40},
+        {"lines below the bottom are clipped",
+         "Fe\nCo\nNi",
+         {0, 0, 400, 40},
+         {0, 0, 400, 40},
          {QRect(200 - width("Fe") / 2 - width("Fe") % 2, 0, width("Fe"), em), QRect(0, em, 400, 40 - em)}},
-        {"an ampersand marks a mnemonic", "&Au&&", {0, 0, 400, 40}, {0, 0, 400, 40},
+        {"an ampersand marks a mnemonic",
+         "&Au&&",
+         {0, 0, 400, 40},
+         {0, 0, 400, 40},
          {QRect(200 - width("Au&") / 2 - width("Au&") % 2, 0, width("Au&"), em)}},
     };
     ASSERT_GT(wide, 100);
@@ -151,8 +170,9 @@ TEST(Canvas, DrawTextCentresEachLineBreaksOnlyAtLineFeedsAndClips)
             dc.SetBkColor(RGB(0, 255, 0));
             height = dc.DrawText(c.text, c.rect, DT_CENTER);
         });
-        EXPECT_EQ(Count(image, [](QRgb p) { return p != (Untouched | 0xFF000000u); }) ,
-                  Count(image, [](QRgb p) { return p != (Untouched | 0xFF000000u); }, c.within));
+        EXPECT_EQ(Count(image, [](QRgb p) { return p != (Untouched | 0xFF000000u); }),
+                  Count(
+                      image, [](QRgb p) { return p != (Untouched | 0xFF000000u); }, c.within));
         for (const QRect& cell : c.cells) {
             if (cell.width() == 400)  // a clipped line: green down to the bottom edge only
                 EXPECT_EQ(BoundsOf(image, Is(Green), cell).bottom(), 39);
@@ -211,7 +231,9 @@ TEST(Canvas, FreshCanvasHasTheDefaultsAndNothingCarriesOver)
     const QRect cell = BoundsOf(pristine, Is(qRgb(255, 255, 255)), QRect(45, 0, 155, 45));
     EXPECT_EQ(cell.topLeft(), QPoint(50, 10));
     EXPECT_EQ(cell.width(), system.horizontalAdvance("Kr"));
-    EXPECT_GT(Count(pristine, [](QRgb p) { return qRed(p) < 60 && p == qRgb(qRed(p), qRed(p), qRed(p)); }, cell), 5);
+    EXPECT_GT(Count(
+                  pristine, [](QRgb p) { return qRed(p) < 60 && p == qRgb(qRed(p), qRed(p), qRed(p)); }, cell),
+              5);
 }
 
 TEST(Canvas, BitBltCopiesTheBlockThatLiesInsideTheSource)

@@ -55,7 +55,7 @@ TEST(DeviceRatio, RectangleOutlineIsOfWholeDevicePixelsAndAsThickOnEverySide)
         const QRect inside = c.pixels.marginsRemoved(QMargins(c.pen, c.pen, c.pen, c.pen));
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x) {
-                const QRgb expected = inside.contains(x, y)   ? qRgb(255, 255, 255)
+                const QRgb expected = inside.contains(x, y)     ? qRgb(255, 255, 255)
                                       : c.pixels.contains(x, y) ? qRgb(0, 0, 0)
                                                                 : Untouched;
                 ASSERT_EQ(At(image, x, y), expected) << "at device pixel " << x << "," << y;
@@ -120,9 +120,9 @@ TEST(DeviceRatio, LabelsAreDrawnAtTheDeviceResolutionInThe1xLayout)
     const QRect ink2 = BoundsOf(twice, IsInk);
     ASSERT_FALSE(ink1.isNull());
     ASSERT_FALSE(ink2.isNull());
-    for (auto [edge1, edge2] : {std::pair(ink1.left(), ink2.left()), std::pair(ink1.top(), ink2.top()),
-                                std::pair(ink1.right() + 1, ink2.right() + 1),
-                                std::pair(ink1.bottom() + 1, ink2.bottom() + 1)})
+    for (auto [edge1, edge2] :
+         {std::pair(ink1.left(), ink2.left()), std::pair(ink1.top(), ink2.top()),
+          std::pair(ink1.right() + 1, ink2.right() + 1), std::pair(ink1.bottom() + 1, ink2.bottom() + 1)})
         EXPECT_LE(std::abs(edge2 - 2 * edge1), 2) << "an ink edge at 1× " << edge1 << ", at 2× " << edge2;
 
     int edges = 0, odd = 0;
@@ -133,5 +133,6 @@ TEST(DeviceRatio, LabelsAreDrawnAtTheDeviceResolutionInThe1xLayout)
                 odd += x % 2;
             }
     EXPECT_GT(edges, 500);
-    EXPECT_GT(odd, edges / 4) << "edges between device pixels " << "2k−1 and 2k: " << odd << " of " << edges;
+    EXPECT_GT(odd, edges / 4) << "edges between device pixels "
+                              << "2k−1 and 2k: " << odd << " of " << edges;
 }

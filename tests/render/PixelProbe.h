@@ -1,7 +1,7 @@
 #pragma once
 
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <memory>
 

@@ -41,13 +41,14 @@ TEST(DrawLabel, ModesPlaceTheTextAndLeaveColoursAndBackgroundModeButNotTheFont)
         const char* shows;
         int x, y;
         std::int8_t mode;
-        QRect cell;      // the background cell drawn, null when transparent
+        QRect cell;  // the background cell drawn, null when transparent
         bool leavesTransparent;
     } cases[] = {
         {"mode 0: at the point, rectangle unread", 300, 200, 0, QRect(300, 200, width, 44), false},
         {"mode -1: centred 8 below the top, background mode untouched", 7, 7, -1,
          QRect(50 + (390 - width) / 2, 18, width, 44), false},
-        {"mode -128, the lowest byte, is negative too", 7, 7, -128, QRect(50 + (390 - width) / 2, 18, width, 44), false},
+        {"mode -128, the lowest byte, is negative too", 7, 7, -128, QRect(50 + (390 - width) / 2, 18, width, 44),
+         false},
         {"mode 1: centred and transparent", 7, 7, 1, QRect(), true},
         {"mode 127: transparent too", 7, 7, 127, QRect(), true},
     };
@@ -68,7 +69,8 @@ TEST(DrawLabel, ModesPlaceTheTextAndLeaveColoursAndBackgroundModeButNotTheFont)
         if (c.cell.isNull()) {
             EXPECT_EQ(Count(image, Is(Green)), 0);
             const QRect ink = BoundsOf(image, IsRed, label);
-            EXPECT_TRUE(centredInk.adjusted(-1, -1, 1, 1).contains(ink) && ink.adjusted(-1, -1, 1, 1).contains(centredInk))
+            EXPECT_TRUE(centredInk.adjusted(-1, -1, 1, 1).contains(ink) &&
+                        ink.adjusted(-1, -1, 1, 1).contains(centredInk))
                 << ink.x() << "," << ink.y() << " " << ink.width() << "x" << ink.height();
         } else {
             EXPECT_EQ(BoundsOf(image, Is(Green), label), c.cell);
@@ -99,9 +101,11 @@ TEST(TileBitmap, CopiesTheTileToEveryOriginUpToTheAreasRightAndBottom)
         CRect area;
         std::vector<QPoint> origins;
     } cases[] = {
-        {"offsets compared with right and bottom, not width and height", {100, 0, 220, 85},
+        {"offsets compared with right and bottom, not width and height",
+         {100, 0, 220, 85},
          {{100, 0}, {210, 0}, {320, 0}, {100, 85}, {210, 85}, {320, 85}}},
-        {"a right edge on a tile boundary still gets its column", {0, 0, 440, 10},
+        {"a right edge on a tile boundary still gets its column",
+         {0, 0, 440, 10},
          {{0, 0}, {110, 0}, {220, 0}, {330, 0}, {440, 0}}},
         {"a negative bottom: no row at all", {0, 0, 200, -1}, {}},
     };

@@ -17,7 +17,7 @@ using namespace probe;
 namespace {
 
 const CRect ResultBox{50, 50, 450, 280};
-const CRect Boxes[] = {ScreenRects::QuestionBox,    ScreenRects::RemainingBox,    ScreenRects::TopChoiceBox,
+const CRect Boxes[] = {ScreenRects::QuestionBox,   ScreenRects::RemainingBox,    ScreenRects::TopChoiceBox,
                        ScreenRects::LeftChoiceBox, ScreenRects::BottomChoiceBox, ScreenRects::RightChoiceBox};
 
 // What the star field alone leaves on the same kind of image.
@@ -80,7 +80,10 @@ TEST(QuizScreen, SixOutlinedBoxesAndTheStarFieldEverywhereElse)
                 ++different;
     EXPECT_EQ(different, 0);
     ASSERT_FALSE(LoadBitmapResource(IDB_STARFIELD_TILE).isNull()) << "the star field is embedded";
-    EXPECT_GT(Count(image, [](QRgb p) { return qRed(p) > 15; }, QRect(170, 160, 150, 60)), 0) << "stars in the square";
+    EXPECT_GT(Count(
+                  image, [](QRgb p) { return qRed(p) > 15; }, QRect(170, 160, 150, 60)),
+              0)
+        << "stars in the square";
     EXPECT_EQ(Count(image, Is(Untouched)), 0) << "the tiles cover the drawing area";
 }
 
@@ -93,16 +96,26 @@ TEST(QuizScreen, EachBoxShowsItsLabel)
         const char* name;
         const char* remaining;
         const char* symbols[4];  // top, left, bottom, right
-        qreal ratio = 1;         // device pixels per coordinate
+        qreal ratio = 1;  // device pixels per coordinate
     };
     const Case cases[] = {
-        {"first question of a 30-question game", QuizState(19, {25, 19, 28, 10}, 29), "カルシウム", "残り029問",
+        {"first question of a 30-question game",
+         QuizState(19, {25, 19, 28, 10}, 29),
+         "カルシウム",
+         "残り029問",
          {"Fe", "Ca", "Cu", "Na"}},
-        {"longest name, clipped to its box", QuizState(90, {91, 89, 92, 90}, 12), "プロトアクチニウム", "残り012問",
+        {"longest name, clipped to its box",
+         QuizState(90, {91, 89, 92, 90}, 12),
+         "プロトアクチニウム",
+         "残り012問",
          {"U", "Th", "Np", "Pa"}},
         {"last question", QuizState(0, {0, 1, 2, 3}, 0), "水素", "残り000問", {"H", "He", "Li", "Be"}},
-        {"longest name on a screen at 200 %", QuizState(90, {91, 89, 92, 90}, 12), "プロトアクチニウム", "残り012問",
-         {"U", "Th", "Np", "Pa"}, 2},
+        {"longest name on a screen at 200 %",
+         QuizState(90, {91, 89, 92, 90}, 12),
+         "プロトアクチニウム",
+         "残り012問",
+         {"U", "Th", "Np", "Pa"},
+         2},
     };
     using namespace ScreenRects;
     for (const Case& c : cases) {
@@ -135,16 +148,19 @@ TEST(QuizScreen, TooWideNameOverhangsBothSidesEquallyAndIsClippedToTheBox)
 {
     const char* name = ElementTable[90].name;
     ASSERT_STREQ(name, "プロトアクチニウム");
-    const int width = QFontMetrics(PointFont(330, QString::fromUtf8(Mincho.c_str()))).horizontalAdvance(QString::fromUtf8(name));
+    const int width =
+        QFontMetrics(PointFont(330, QString::fromUtf8(Mincho.c_str()))).horizontalAdvance(QString::fromUtf8(name));
     ASSERT_GT(width, ScreenRects::QuestionBox.Width());
 
     // The name's cell, seen through an opaque background: exactly the box's columns.
     QImage clipped = Blank();
-    Paint(clipped, [&](CDC& dc) { DrawLabel(dc, 0, 0, 0, RGB(0, 255, 0), 330, Mincho, name, -1, ScreenRects::QuestionBox); });
+    Paint(clipped,
+          [&](CDC& dc) { DrawLabel(dc, 0, 0, 0, RGB(0, 255, 0), 330, Mincho, name, -1, ScreenRects::QuestionBox); });
     EXPECT_EQ(BoundsOf(clipped, Is(qRgb(0, 255, 0))), QRect(QPoint(50, 18), QPoint(439, 18 + 44 - 1)));
     // And unclipped about the same centre: it reaches past both edges by the same amount.
     QImage open = Blank();
-    Paint(open, [&](CDC& dc) { DrawLabel(dc, 0, 0, 0, RGB(0, 255, 0), 330, Mincho, name, -1, CRect(-5, 10, 495, 75)); });
+    Paint(open,
+          [&](CDC& dc) { DrawLabel(dc, 0, 0, 0, RGB(0, 255, 0), 330, Mincho, name, -1, CRect(-5, 10, 495, 75)); });
     const QRect cell = BoundsOf(open, Is(qRgb(0, 255, 0)));
     EXPECT_EQ(cell.width(), width);
     EXPECT_GT(50 - cell.left(), 0);
@@ -175,7 +191,8 @@ TEST(Verdict, RedMarkOverTheQuizScreenWhoseBoxesStayVisible)
         for (const CRect& box : Boxes) {
             const int ring = 2 * box.Width() + 2 * box.Height() - 4;
             const QRect r = ToQRect(box);
-            const int black = Count(image, Is(qRgb(0, 0, 0)), r) - Count(image, Is(qRgb(0, 0, 0)), r.adjusted(1, 1, -1, -1));
+            const int black =
+                Count(image, Is(qRgb(0, 0, 0)), r) - Count(image, Is(qRgb(0, 0, 0)), r.adjusted(1, 1, -1, -1));
             EXPECT_GT(black, ring * 8 / 10) << "outline of the box at " << box.left << "," << box.top;
         }
     }
@@ -212,10 +229,16 @@ TEST(ResultScreen, EachLineReadsTheGamesFigures)
         const char* lines[8];
     };
     const Case cases[] = {
-        {"the initial settings, no wrong choice", 34.35, {1, 103, 30, QuestionOrder::Sequential}, 0,
+        {"the initial settings, no wrong choice",
+         34.35,
+         {1, 103, 30, QuestionOrder::Sequential},
+         0,
          {"元素記号修得率 --  34.35%", "", "", "元素記号暗記幅 -- 001～103", "", "出題数 ----------  030", "",
           "不正解数 --------  000"}},
-        {"1234 wrong choices over 20 to 80", 0.1, {20, 80, 10, QuestionOrder::Random}, 1234,
+        {"1234 wrong choices over 20 to 80",
+         0.1,
+         {20, 80, 10, QuestionOrder::Random},
+         1234,
          {"元素記号修得率 --  0.10%", "", "", "元素記号暗記幅 -- 020～080", "", "出題数 ----------  010", "",
           "不正解数 --------  1234"}},
     };
@@ -266,7 +289,8 @@ TEST(TitleScreen, LogoAndNoticeOnWhiteWithNoTraceOfWhatWasThere)
     // fill's outline runs along x = 499 and y = 399, outside the window.
     QImage notice = Blank(500, 400, qRgb(255, 255, 255));
     Paint(notice, [](CDC& dc) {
-        DrawLabel(dc, 30, 280, 0x000000, 0xFFFFFF, 90, Mincho, "(C) 2026 トーヴィク開発室　無断転載を禁じます", 0, CRect());
+        DrawLabel(dc, 30, 280, 0x000000, 0xFFFFFF, 90, Mincho, "(C) 2026 トーヴィク開発室　無断転載を禁じます", 0,
+                  CRect());
     });
     ASSERT_GT(Count(notice, IsInk), 0) << "the glyphs of the notice";
     EXPECT_TRUE(SamePixels(fresh, notice, QRect(0, 106, 499, 293))) << "the notice line";
@@ -276,6 +300,9 @@ TEST(TitleScreen, LogoAndNoticeOnWhiteWithNoTraceOfWhatWasThere)
     for (int y = 60; y < 105; ++y)
         for (int x = 100; x < 390; ++x)
             outside.setPixel(x, y, qRgb(255, 255, 255));
-    EXPECT_EQ(BoundsOf(outside, [](QRgb p) { return p != qRgb(255, 255, 255); }, window).top(), 280);
+    EXPECT_EQ(BoundsOf(
+                  outside, [](QRgb p) { return p != qRgb(255, 255, 255); }, window)
+                  .top(),
+              280);
     EXPECT_EQ(Count(fresh, Is(qRgb(0, 0, 0)), QRect(0, 399, 500, 1)), 500);
 }

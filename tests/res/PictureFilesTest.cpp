@@ -30,7 +30,8 @@ const std::vector<Rgb> kVga{{0x00, 0x00, 0x00}, {0x80, 0x00, 0x00}, {0x00, 0x80,
 
 struct Box {
     int left, top, right, bottom;  // inclusive
-    bool contains(const Box& o) const {
+    bool contains(const Box& o) const
+    {
         return o.left >= left && o.top >= top && o.right <= right && o.bottom <= bottom;
     }
 };
@@ -42,12 +43,14 @@ struct Component {
 
 // 8-connected groups of the pixels for which `member` holds.
 template <class Pred>
-std::vector<Component> components(int width, int height, Pred member) {
+std::vector<Component> components(int width, int height, Pred member)
+{
     std::vector<bool> seen(std::size_t(width) * height, false);
     std::vector<Component> out;
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
-            if (seen[std::size_t(y) * width + x] || !member(x, y)) continue;
+            if (seen[std::size_t(y) * width + x] || !member(x, y))
+                continue;
             Component c{{x, y, x, y}, {}};
             std::vector<std::pair<int, int>> stack{{x, y}};
             seen[std::size_t(y) * width + x] = true;
@@ -60,8 +63,10 @@ std::vector<Component> components(int width, int height, Pred member) {
                 for (int dy = -1; dy <= 1; ++dy)
                     for (int dx = -1; dx <= 1; ++dx) {
                         const int nx = px + dx, ny = py + dy;
-                        if (nx < 0 || ny < 0 || nx >= width || ny >= height) continue;
-                        if (seen[std::size_t(ny) * width + nx] || !member(nx, ny)) continue;
+                        if (nx < 0 || ny < 0 || nx >= width || ny >= height)
+                            continue;
+                        if (seen[std::size_t(ny) * width + nx] || !member(nx, ny))
+                            continue;
                         seen[std::size_t(ny) * width + nx] = true;
                         stack.push_back({nx, ny});
                     }
@@ -71,7 +76,8 @@ std::vector<Component> components(int width, int height, Pred member) {
     return out;
 }
 
-Box boundsOf(const std::vector<Component>& cs) {
+Box boundsOf(const std::vector<Component>& cs)
+{
     Box b{1 << 20, 1 << 20, -1, -1};
     for (const Component& c : cs)
         b = {std::min(b.left, c.box.left), std::min(b.top, c.box.top), std::max(b.right, c.box.right),
@@ -81,7 +87,8 @@ Box boundsOf(const std::vector<Component>& cs) {
 
 // ---- The reader itself, on hand-made streams -------------------------------------------------
 
-TEST(Rle4Reader, DecodesEncodedAndAbsoluteRunsWithPaddingAndMarks) {
+TEST(Rle4Reader, DecodesEncodedAndAbsoluteRunsWithPaddingAndMarks)
+{
     // 5 × 2, bottom row first: an absolute run of 5 in 3 bytes and a padding byte, end of line;
     // then the top row: 2 × colour 3 and an alternating encoded run 4 5 4, end of bitmap.
     const std::vector<std::uint8_t> stream{0, 5, 0x12, 0x31, 0x20, 0, 0, 0, 2, 0x33, 3, 0x45, 0, 1};
@@ -89,7 +96,8 @@ TEST(Rle4Reader, DecodesEncodedAndAbsoluteRunsWithPaddingAndMarks) {
     EXPECT_EQ(img.px, (std::vector<std::uint8_t>{3, 3, 4, 5, 4, 1, 2, 3, 1, 2}));
 }
 
-TEST(Rle4Reader, RejectsMalformedStreams) {
+TEST(Rle4Reader, RejectsMalformedStreams)
+{
     const struct {
         const char* what;
         std::vector<std::uint8_t> stream;
@@ -100,11 +108,13 @@ TEST(Rle4Reader, RejectsMalformedStreams) {
         {"a pixel left out", {4, 0x11, 0, 0, 5, 0x11, 0, 1}},
         {"bytes after the end", {5, 0x11, 0, 0, 5, 0x11, 0, 1, 0, 0}},
     };
-    for (const auto& c : cases) EXPECT_THROW(picture::decodeRle4(c.stream, 5, 2), std::runtime_error) << c.what;
+    for (const auto& c : cases)
+        EXPECT_THROW(picture::decodeRle4(c.stream, 5, 2), std::runtime_error) << c.what;
 }
 
 // The generator's encoder, read back by the reader above.
-TEST(Rle4Encoder, RoundTripsRowsThatNeedEveryKindOfRun) {
+TEST(Rle4Encoder, RoundTripsRowsThatNeedEveryKindOfRun)
+{
     std::mt19937 random(7);
     const struct {
         const char* what;
@@ -114,18 +124,20 @@ TEST(Rle4Encoder, RoundTripsRowsThatNeedEveryKindOfRun) {
         {"one pixel wide", 1, {9}},
         {"one colour longer than one run", 600, std::vector<std::uint8_t>(600, 4)},
         {"no repeats, longer than one absolute run, odd", 301, {}},
-        {"absolute runs of 3, 4 and 5 between repeats", 27,
-         {1, 2, 1, 7, 7, 7, 7, 3, 4, 3, 4, 0, 0, 0, 5, 6, 5, 6, 5, 2, 2, 2, 2, 2, 1, 2, 1}},
+        {"absolute runs of 3, 4 and 5 between repeats", 27, {1, 2, 1, 7, 7, 7, 7, 3, 4, 3, 4, 0, 0, 0,
+                                                             5, 6, 5, 6, 5, 2, 2, 2, 2, 2, 1, 2, 1}},
         {"single and double pixels between repeats", 16, {1, 3, 3, 3, 2, 2, 4, 4, 4, 4, 5, 6, 6, 6, 6, 8}},
         {"random", 290, {}},
     };
     for (auto c : cases) {
         if (c.row.empty())
             for (int x = 0; x < c.width; ++x)
-                c.row.push_back(c.width == 290 ? std::uint8_t(random() % 3 ? 15 : random() % 16) : std::uint8_t(x % 16));
+                c.row.push_back(c.width == 290 ? std::uint8_t(random() % 3 ? 15 : random() % 16)
+                                               : std::uint8_t(x % 16));
         std::vector<std::uint8_t> pixels;
         for (int y = 0; y < 3; ++y)
-            for (std::uint8_t p : c.row) pixels.push_back(std::uint8_t((p + y) % 16));
+            for (std::uint8_t p : c.row)
+                pixels.push_back(std::uint8_t((p + y) % 16));
         const auto stream = resgen::encodeRle4(pixels, c.width, 3);
         Indexed back;
         ASSERT_NO_THROW(back = picture::decodeRle4(stream, c.width, 3)) << c.what;
@@ -138,7 +150,8 @@ TEST(Rle4Encoder, RoundTripsRowsThatNeedEveryKindOfRun) {
 constexpr Box kTitleBox{5, 4, 268, 31};
 constexpr Box kVersionBox{238, 30, 284, 39};
 
-TEST(TitleLogo, IsA290By45FourBitRle4BitmapWithTheVgaPalette) {
+TEST(TitleLogo, IsA290By45FourBitRle4BitmapWithTheVgaPalette)
+{
     const auto file = picture::readFile(kResDir + "/TitleLogo.bmp");
     const picture::Bmp bmp = picture::readBmp(file);
     EXPECT_EQ(bmp.fileSizeField, file.size());
@@ -153,7 +166,8 @@ TEST(TitleLogo, IsA290By45FourBitRle4BitmapWithTheVgaPalette) {
     EXPECT_LT(file.size(), 290u * 45u / 2u) << "the run-length coding should pay off on a black-on-white picture";
 }
 
-TEST(TitleLogo, IsBlackLetteringOnWhiteInsideItsTwoBoxes) {
+TEST(TitleLogo, IsBlackLetteringOnWhiteInsideItsTwoBoxes)
+{
     const Indexed img = picture::readBmp(picture::readFile(kResDir + "/TitleLogo.bmp")).image;
     for (int y = 0; y < img.height; ++y)
         for (int x = 0; x < img.width; ++x) {
@@ -185,11 +199,13 @@ TEST(TitleLogo, IsBlackLetteringOnWhiteInsideItsTwoBoxes) {
     // "ver2.0": six separate glyphs, left to right on one fixed pitch.
     ASSERT_EQ(version.size(), 6u);
     std::sort(version.begin(), version.end(), [](const auto& a, const auto& b) { return a.box.left < b.box.left; });
-    for (std::size_t i = 0; i + 1 < version.size(); ++i) EXPECT_LT(version[i].box.right, version[i + 1].box.left);
+    for (std::size_t i = 0; i + 1 < version.size(); ++i)
+        EXPECT_LT(version[i].box.right, version[i + 1].box.left);
     EXPECT_EQ(version[5].box.left - version[0].box.left, 5 * 8) << "the first and last glyphs fill their cells";
 }
 
-TEST(TitleLogo, LetteringIsHeavy) {
+TEST(TitleLogo, LetteringIsHeavy)
+{
     const Indexed img = picture::readBmp(picture::readFile(kResDir + "/TitleLogo.bmp")).image;
     int ink = 0, widestRun = 0;
     for (int y = kTitleBox.top; y <= kTitleBox.bottom; ++y) {
@@ -215,7 +231,8 @@ struct Tile {
 
 Tile loadTile() { return {picture::readBmp(picture::readFile(kResDir + "/StarfieldTile.bmp"))}; }
 
-TEST(StarfieldTile, IsA110By85UncompressedFourBitBitmapWithAGreyPalette) {
+TEST(StarfieldTile, IsA110By85UncompressedFourBitBitmapWithAGreyPalette)
+{
     const auto file = picture::readFile(kResDir + "/StarfieldTile.bmp");
     const picture::Bmp bmp = picture::readBmp(file);
     EXPECT_EQ(bmp.fileSizeField, file.size());
@@ -231,15 +248,18 @@ TEST(StarfieldTile, IsA110By85UncompressedFourBitBitmapWithAGreyPalette) {
         EXPECT_LT(c.r, 255);
         greys.insert(c.r);
     }
-    for (int g : {0, 21, 42, 63, 85, 219}) EXPECT_TRUE(greys.count(g)) << g;
+    for (int g : {0, 21, 42, 63, 85, 219})
+        EXPECT_TRUE(greys.count(g)) << g;
 }
 
-TEST(StarfieldTile, IsABlackFieldOfAboutFiftyStars) {
+TEST(StarfieldTile, IsABlackFieldOfAboutFiftyStars)
+{
     const Tile t = loadTile();
     const Indexed& img = t.bmp.image;
     int black = 0;
     for (int y = 0; y < img.height; ++y)
-        for (int x = 0; x < img.width; ++x) black += t.grey(x, y) == 0;
+        for (int x = 0; x < img.width; ++x)
+            black += t.grey(x, y) == 0;
     EXPECT_GT(black * 10, img.width * img.height * 8) << "mostly black";
 
     int softDots = 0, smallStars = 0;
@@ -256,7 +276,8 @@ TEST(StarfieldTile, IsABlackFieldOfAboutFiftyStars) {
             const int centre = t.grey(c.box.left + 1, c.box.top + 1);
             EXPECT_TRUE(centre == 219 || centre == 85) << centre;
             for (auto [x, y] : c.pixels) {
-                if (x == c.box.left + 1 && y == c.box.top + 1) continue;
+                if (x == c.box.left + 1 && y == c.box.top + 1)
+                    continue;
                 const int g = t.grey(x, y);
                 EXPECT_TRUE(g == 85 || g == 63 || g == 42) << "edge grey " << g << " at (" << x << ", " << y << ")";
             }
@@ -273,16 +294,19 @@ TEST(StarfieldTile, IsABlackFieldOfAboutFiftyStars) {
     EXPECT_LE(softDots + smallStars, 60);
 }
 
-TEST(StarfieldTile, HazeRunsDownTheLeftEdgeWidestLowDown) {
+TEST(StarfieldTile, HazeRunsDownTheLeftEdgeWidestLowDown)
+{
     const Tile t = loadTile();
     const Indexed& img = t.bmp.image;
     auto hazeIn = [&](int x0, int x1, int y0, int y1) {
         int n = 0;
         for (int y = y0; y <= y1; ++y)
-            for (int x = x0; x <= x1; ++x) n += t.grey(x, y) == 21;
+            for (int x = x0; x <= x1; ++x)
+                n += t.grey(x, y) == 21;
         return n;
     };
-    for (int x = 0; x < 8; ++x) EXPECT_GT(hazeIn(x, x, 0, img.height - 1), 0) << "column " << x;
+    for (int x = 0; x < 8; ++x)
+        EXPECT_GT(hazeIn(x, x, 0, img.height - 1), 0) << "column " << x;
     const double left = hazeIn(0, 7, 0, img.height - 1) / (8.0 * img.height);
     const double rest = hazeIn(8, img.width - 1, 0, img.height - 1) / double((img.width - 8) * img.height);
     EXPECT_GT(left, 0.1);
@@ -293,12 +317,14 @@ TEST(StarfieldTile, HazeRunsDownTheLeftEdgeWidestLowDown) {
     // Away from the edge, haze appears only as wisps around stars.
     for (int y = 0; y < img.height; ++y)
         for (int x = 30; x < img.width; ++x) {
-            if (t.grey(x, y) != 21) continue;
+            if (t.grey(x, y) != 21)
+                continue;
             bool nearStar = false;
             for (int dy = -3; dy <= 3; ++dy)
                 for (int dx = -3; dx <= 3; ++dx) {
                     const int nx = x + dx, ny = y + dy;
-                    if (nx >= 0 && ny >= 0 && nx < img.width && ny < img.height && t.grey(nx, ny) > 21) nearStar = true;
+                    if (nx >= 0 && ny >= 0 && nx < img.width && ny < img.height && t.grey(nx, ny) > 21)
+                        nearStar = true;
                 }
             EXPECT_TRUE(nearStar) << "stray haze at (" << x << ", " << y << ")";
         }
@@ -308,7 +334,8 @@ TEST(StarfieldTile, HazeRunsDownTheLeftEdgeWidestLowDown) {
 
 constexpr std::uint8_t kBlack = 0, kNavy = 4, kSilver = 7, kGrey = 8, kBlue = 12;
 
-TEST(AppIcon, IsOne32By32SixteenColourImageOf744Bytes) {
+TEST(AppIcon, IsOne32By32SixteenColourImageOf744Bytes)
+{
     const auto file = picture::readFile(kResDir + "/Tovik.ico");
     EXPECT_EQ(file.size(), 744u + 6u + 16u);
     const picture::Ico ico = picture::readIco(file);
@@ -326,15 +353,18 @@ TEST(AppIcon, IsOne32By32SixteenColourImageOf744Bytes) {
     EXPECT_EQ(ico.palette, kVga);
 }
 
-TEST(AppIcon, ShowsThreeOutlinedBallsJoinedBySticksOnATransparentGround) {
+TEST(AppIcon, ShowsThreeOutlinedBallsJoinedBySticksOnATransparentGround)
+{
     const picture::Ico ico = picture::readIco(picture::readFile(kResDir + "/Tovik.ico"));
     const Indexed& img = ico.image;
-    for (auto [x, y] : {std::pair{0, 0}, {31, 0}, {0, 31}, {31, 31}}) EXPECT_TRUE(ico.isTransparent(x, y));
+    for (auto [x, y] : {std::pair{0, 0}, {31, 0}, {0, 31}, {31, 31}})
+        EXPECT_TRUE(ico.isTransparent(x, y));
     std::set<int> used;
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x) {
             if (ico.isTransparent(x, y)) {
-                EXPECT_EQ(img.at(x, y), kBlack) << "a clear pixel must not invert the screen (" << x << ", " << y << ")";
+                EXPECT_EQ(img.at(x, y), kBlack)
+                    << "a clear pixel must not invert the screen (" << x << ", " << y << ")";
                 continue;
             }
             used.insert(img.at(x, y));
@@ -350,7 +380,8 @@ TEST(AppIcon, ShowsThreeOutlinedBallsJoinedBySticksOnATransparentGround) {
     const auto opaque = components(32, 32, [&](int x, int y) { return !ico.isTransparent(x, y); });
     EXPECT_EQ(opaque.size(), 1u) << "the balls are joined to each other";
 
-    const auto grey = components(32, 32, [&](int x, int y) { return img.at(x, y) == kSilver || img.at(x, y) == kGrey; });
+    const auto grey =
+        components(32, 32, [&](int x, int y) { return img.at(x, y) == kSilver || img.at(x, y) == kGrey; });
     const auto blue = components(32, 32, [&](int x, int y) { return img.at(x, y) == kBlue || img.at(x, y) == kNavy; });
     ASSERT_EQ(grey.size(), 1u);
     ASSERT_EQ(blue.size(), 2u);
@@ -375,7 +406,8 @@ TEST(AppIcon, ShowsThreeOutlinedBallsJoinedBySticksOnATransparentGround) {
         double sx = 0, sy = 0;
         int n = 0;
         for (auto [x, y] : ball.pixels)
-            if (img.at(x, y) == kGrey || img.at(x, y) == kNavy) sx += x - cx, sy += y - cy, ++n;
+            if (img.at(x, y) == kGrey || img.at(x, y) == kNavy)
+                sx += x - cx, sy += y - cy, ++n;
         ASSERT_GT(n, 0);
         EXPECT_GT(sx / n, 0);
         EXPECT_GT(sy / n, 0);
@@ -384,27 +416,29 @@ TEST(AppIcon, ShowsThreeOutlinedBallsJoinedBySticksOnATransparentGround) {
 
 // ---- The generator ------------------------------------------------------------------------------
 
-int run(const std::string& command) {
+int run(const std::string& command)
+{
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-TEST(ResGen, RemakesTheCommittedFilesByteForByte) {
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("tovik-resgen-test-" + std::to_string(::getpid()));
+TEST(ResGen, RemakesTheCommittedFilesByteForByte)
+{
+    const auto dir = std::filesystem::temp_directory_path() / ("tovik-resgen-test-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     ASSERT_EQ(run(std::string("'") + TOVIK_RESGEN + "' '" + dir.string() + "'"), 0);
     for (const char* name : {"TitleLogo.bmp", "StarfieldTile.bmp", "Tovik.ico"}) {
         const auto made = picture::readFile((dir / name).string()), committed = picture::readFile(kResDir + "/" + name);
         const auto diff = std::mismatch(made.begin(), made.end(), committed.begin(), committed.end());
-        EXPECT_TRUE(made == committed) << name << " differs from what the generator makes (" << made.size() << " against "
-                                       << committed.size() << " bytes, first difference at byte "
+        EXPECT_TRUE(made == committed) << name << " differs from what the generator makes (" << made.size()
+                                       << " against " << committed.size() << " bytes, first difference at byte "
                                        << (diff.first - made.begin()) << "): rerun tovik-resgen res";
     }
     std::filesystem::remove_all(dir);
 }
 
-TEST(ResGen, RefusesAMissingOutputDirectoryArgument) {
+TEST(ResGen, RefusesAMissingOutputDirectoryArgument)
+{
     EXPECT_NE(run(std::string("'") + TOVIK_RESGEN + "' 2>/dev/null"), 0);
 }
 

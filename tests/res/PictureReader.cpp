@@ -10,27 +10,34 @@ namespace {
 struct Cursor {
     const std::vector<std::uint8_t>& d;
     std::size_t pos = 0;
-    void need(std::size_t n) const {
-        if (pos + n > d.size()) throw std::runtime_error("truncated at byte " + std::to_string(pos));
+    void need(std::size_t n) const
+    {
+        if (pos + n > d.size())
+            throw std::runtime_error("truncated at byte " + std::to_string(pos));
     }
-    std::uint8_t u8() {
+    std::uint8_t u8()
+    {
         need(1);
         return d[pos++];
     }
-    std::uint16_t u16() {
+    std::uint16_t u16()
+    {
         const unsigned lo = u8();
         return std::uint16_t(lo | unsigned(u8()) << 8);
     }
-    std::uint32_t u32() {
+    std::uint32_t u32()
+    {
         const std::uint32_t lo = u16();
         return lo | std::uint32_t(u16()) << 16;
     }
 };
 
-InfoHeader readInfo(Cursor& c) {
+InfoHeader readInfo(Cursor& c)
+{
     InfoHeader h;
     h.size = c.u32();
-    if (h.size != 40) throw std::runtime_error("not a BITMAPINFOHEADER");
+    if (h.size != 40)
+        throw std::runtime_error("not a BITMAPINFOHEADER");
     h.width = std::int32_t(c.u32());
     h.height = std::int32_t(c.u32());
     h.planes = c.u16();
@@ -44,7 +51,8 @@ InfoHeader readInfo(Cursor& c) {
     return h;
 }
 
-std::vector<Rgb> readPalette(Cursor& c, std::size_t n) {
+std::vector<Rgb> readPalette(Cursor& c, std::size_t n)
+{
     std::vector<Rgb> p;
     for (std::size_t i = 0; i < n; ++i) {
         const std::uint8_t b = c.u8(), g = c.u8(), r = c.u8();
@@ -55,7 +63,8 @@ std::vector<Rgb> readPalette(Cursor& c, std::size_t n) {
 }
 
 // Uncompressed 4-bit rows, bottom-up, each padded to 4 bytes.
-Indexed unpackRows4(Cursor& c, int width, int height) {
+Indexed unpackRows4(Cursor& c, int width, int height)
+{
     const std::size_t stride = std::size_t(width * 4 + 31) / 32 * 4;
     c.need(stride * std::size_t(height));
     Indexed img{width, height, std::vector<std::uint8_t>(std::size_t(width) * height)};
@@ -73,19 +82,23 @@ Indexed unpackRows4(Cursor& c, int width, int height) {
 
 }  // namespace
 
-std::vector<std::uint8_t> readFile(const std::string& path) {
+std::vector<std::uint8_t> readFile(const std::string& path)
+{
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot open " + path);
+    if (!in)
+        throw std::runtime_error("cannot open " + path);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-Indexed decodeRle4(const std::vector<std::uint8_t>& data, int width, int height) {
+Indexed decodeRle4(const std::vector<std::uint8_t>& data, int width, int height)
+{
     Indexed img{width, height, std::vector<std::uint8_t>(std::size_t(width) * height, 0)};
     std::vector<bool> given(img.px.size(), false);
     Cursor c{data};
     int x = 0, row = 0;  // row counts from the bottom
     auto put = [&](std::uint8_t index) {
-        if (row >= height || x >= width) throw std::runtime_error("run past the end of a row");
+        if (row >= height || x >= width)
+            throw std::runtime_error("run past the end of a row");
         const std::size_t i = std::size_t(height - 1 - row) * width + x;
         img.px[i] = index;
         given[i] = true;
@@ -94,7 +107,8 @@ Indexed decodeRle4(const std::vector<std::uint8_t>& data, int width, int height)
     for (;;) {
         const std::uint8_t count = c.u8(), value = c.u8();
         if (count > 0) {
-            for (int k = 0; k < count; ++k) put(k % 2 ? value & 0x0F : value >> 4);
+            for (int k = 0; k < count; ++k)
+                put(k % 2 ? value & 0x0F : value >> 4);
         } else if (value == 0) {
             x = 0;
             ++row;
@@ -113,7 +127,8 @@ Indexed decodeRle4(const std::vector<std::uint8_t>& data, int width, int height)
             c.pos += bytes + bytes % 2;  // absolute runs end on a 16-bit boundary
         }
     }
-    if (c.pos != data.size()) throw std::runtime_error("bytes after the end-of-bitmap mark");
+    if (c.pos != data.size())
+        throw std::runtime_error("bytes after the end-of-bitmap mark");
     for (std::size_t i = 0; i < given.size(); ++i)
         if (!given[i])
             throw std::runtime_error("pixel (" + std::to_string(i % width) + ", " + std::to_string(i / width) +
@@ -121,9 +136,11 @@ Indexed decodeRle4(const std::vector<std::uint8_t>& data, int width, int height)
     return img;
 }
 
-Bmp readBmp(const std::vector<std::uint8_t>& file) {
+Bmp readBmp(const std::vector<std::uint8_t>& file)
+{
     Cursor c{file};
-    if (c.u8() != 'B' || c.u8() != 'M') throw std::runtime_error("no BM signature");
+    if (c.u8() != 'B' || c.u8() != 'M')
+        throw std::runtime_error("no BM signature");
     Bmp bmp;
     bmp.fileSizeField = c.u32();
     c.u32();
@@ -132,9 +149,11 @@ Bmp readBmp(const std::vector<std::uint8_t>& file) {
     if (bmp.info.bitCount != 4 || bmp.info.width <= 0 || bmp.info.height <= 0)
         throw std::runtime_error("not a bottom-up 4-bit bitmap");
     const std::size_t colours = bmp.info.clrUsed ? bmp.info.clrUsed : 16;
-    if (colours > 16) throw std::runtime_error("too many colours");
+    if (colours > 16)
+        throw std::runtime_error("too many colours");
     bmp.palette = readPalette(c, colours);
-    if (c.pos != bmp.offBits) throw std::runtime_error("pixel data does not follow the palette");
+    if (c.pos != bmp.offBits)
+        throw std::runtime_error("pixel data does not follow the palette");
     if (bmp.info.compression == 2) {
         c.need(bmp.info.sizeImage);
         const std::vector<std::uint8_t> bits(file.begin() + std::ptrdiff_t(c.pos),
@@ -146,13 +165,16 @@ Bmp readBmp(const std::vector<std::uint8_t>& file) {
     } else {
         throw std::runtime_error("unknown compression");
     }
-    if (c.pos != file.size()) throw std::runtime_error("bytes after the pixel data");
+    if (c.pos != file.size())
+        throw std::runtime_error("bytes after the pixel data");
     for (std::uint8_t i : bmp.image.px)
-        if (i >= bmp.palette.size()) throw std::runtime_error("pixel index outside the palette");
+        if (i >= bmp.palette.size())
+            throw std::runtime_error("pixel index outside the palette");
     return bmp;
 }
 
-Ico readIco(const std::vector<std::uint8_t>& file) {
+Ico readIco(const std::vector<std::uint8_t>& file)
+{
     Cursor c{file};
     Ico ico;
     ico.reserved = c.u16();
@@ -166,7 +188,8 @@ Ico readIco(const std::vector<std::uint8_t>& file) {
     ico.entryBitCount = c.u16();
     ico.bytesInRes = c.u32();
     ico.imageOffset = c.u32();
-    if (ico.count != 1 || ico.imageOffset != c.pos) throw std::runtime_error("expected one image after the directory");
+    if (ico.count != 1 || ico.imageOffset != c.pos)
+        throw std::runtime_error("expected one image after the directory");
     ico.info = readInfo(c);
     const int w = ico.info.width, h = ico.info.height / 2;
     if (ico.info.bitCount != 4 || ico.info.compression != 0 || w <= 0 || h <= 0)
@@ -182,7 +205,8 @@ Ico readIco(const std::vector<std::uint8_t>& file) {
             ico.transparent[std::size_t(h - 1 - row) * w + x] = (b >> (7 - x % 8)) & 1;
         }
     c.pos += maskStride * std::size_t(h);
-    if (c.pos != file.size()) throw std::runtime_error("bytes after the mask");
+    if (c.pos != file.size())
+        throw std::runtime_error("bytes after the mask");
     return ico;
 }
 

@@ -41,8 +41,8 @@ struct Ico {
     std::uint32_t bytesInRes = 0, imageOffset = 0;
     InfoHeader info;
     std::vector<Rgb> palette;
-    Indexed image;                    // the XOR colours
-    std::vector<bool> transparent;    // the AND mask, row 0 at the top
+    Indexed image;  // the XOR colours
+    std::vector<bool> transparent;  // the AND mask, row 0 at the top
     bool isTransparent(int x, int y) const { return transparent[std::size_t(y) * image.width + x]; }
 };
 

@@ -65,9 +65,9 @@ std::vector<Text> AllTexts()
             texts.push_back({name + " control " + std::to_string(i + 1), dialog.items[i].text});
     }
     const VersionInfoResource& v = AppVersionInfo();
-    for (const char* entry : {v.comments, v.companyName, v.fileDescription, v.fileVersionText, v.internalName,
-                              v.legalCopyright, v.legalTrademarks, v.originalFilename, v.privateBuild, v.productName,
-                              v.productVersionText, v.specialBuild})
+    for (const char* entry :
+         {v.comments, v.companyName, v.fileDescription, v.fileVersionText, v.internalName, v.legalCopyright,
+          v.legalTrademarks, v.originalFilename, v.privateBuild, v.productName, v.productVersionText, v.specialBuild})
         texts.push_back({"version entry", entry});
     return texts;
 }

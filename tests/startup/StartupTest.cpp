@@ -94,7 +94,8 @@ TEST(Startup, QtsOwnDialogsAreInJapaneseWhateverTheLocale)
     EXPECT_EQ(buttons->button(QDialogButtonBox::Open)->text(), QStringLiteral("開く(&O)"));
     EXPECT_EQ(buttons->button(QDialogButtonBox::Cancel)->text(), QStringLiteral("キャンセル"));
 
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Tovik"), QStringLiteral("?"), QMessageBox::Yes | QMessageBox::No);
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Tovik"), QStringLiteral("?"),
+                    QMessageBox::Yes | QMessageBox::No);
     EXPECT_EQ(box.button(QMessageBox::Yes)->text(), QStringLiteral("はい(&Y)"));
     EXPECT_EQ(box.button(QMessageBox::No)->text(), QStringLiteral("いいえ(&N)"));
 }

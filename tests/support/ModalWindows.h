@@ -5,10 +5,10 @@
 #include <vector>
 
 #include <QAbstractButton>
-#include <QApplication>
-#include <QDialog>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCompleter>
+#include <QDialog>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
