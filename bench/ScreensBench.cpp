@@ -7,10 +7,10 @@
 #include <QGuiApplication>
 #include <QImage>
 
-#include "platform/qt/Offscreen.h"
 #include "platform/qt/QtCanvas.h"
 #include "render/Screens.h"
 #include "tools/GameStates.h"
+#include "tools/Offscreen.h"
 
 namespace {
 

@@ -114,15 +114,14 @@ protected:                                        \
         using TheBaseClass = baseClass;                                                                        \
         static_assert(std::is_base_of_v<TheBaseClass, ThisClass>, "a message map chains to its base class's"); \
         static constexpr AFX_MSGMAP_ENTRY entries[] = {
-#define END_MESSAGE_MAP()                                                              \
-    {                                                                                  \
-        0, 0, nullptr                                                                  \
-    }                                                                                  \
-    }                                                                                  \
-    ;                                                                                  \
-    static constexpr AFX_MSGMAP messageMap{&TheBaseClass::GetThisMessageMap, entries}; \
-    return &messageMap;                                                                \
+// clang-format off
+#define END_MESSAGE_MAP()                                                                  \
+            {0, 0, nullptr}                                                                \
+        };                                                                                 \
+        static constexpr AFX_MSGMAP messageMap{&TheBaseClass::GetThisMessageMap, entries}; \
+        return &messageMap;                                                                \
     }
+// clang-format on
 
 #define ON_COMMAND(id, memberFxn) AfxMsgEntry::Command<memberFxn>(id),
 #define ON_WM_PAINT() AfxMsgEntry::Paint<&ThisClass::OnPaint>(),

@@ -38,8 +38,8 @@ struct AcceleratorEntry {
 };
 
 // The fixed part's flags, operating system and file type, numbered as the version block stores them.
-inline constexpr std::uint32_t VersionFlagsMaskAll =
-    0x3F;  // debug, pre-release, patched, private, info-inferred, special
+// All six flags are meaningful: debug, pre-release, patched, private, info-inferred, special.
+inline constexpr std::uint32_t VersionFlagsMaskAll = 0x3F;
 inline constexpr std::uint32_t VersionOsWindows32 = 0x4;
 inline constexpr std::uint32_t VersionFileTypeApp = 0x1;
 

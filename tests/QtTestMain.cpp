@@ -6,12 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/qt/Offscreen.h"
+#include "tools/Offscreen.h"
 
-// GoogleTest with a QApplication around it, on the offscreen platform with scaling switched off,
-// so that pixel figures are exact (test discovery runs without CTest's environment). HOME and
-// XDG_CONFIG_HOME point into a fresh temporary folder, where the tests can see whether anything
-// was written, and which keeps the real ones out of reach.
 #if defined(__SANITIZE_ADDRESS__)
 // The leak checker's suppressions, also for runs that CTest starts without the environment.
 extern "C" const char* __lsan_default_options()
@@ -20,6 +16,10 @@ extern "C" const char* __lsan_default_options()
 }
 #endif
 
+// GoogleTest with a QApplication around it, on the offscreen platform with scaling switched off,
+// so that pixel figures are exact (test discovery runs without CTest's environment). HOME and
+// XDG_CONFIG_HOME point into a fresh temporary folder, where the tests can see whether anything
+// was written, and which keeps the real ones out of reach.
 int main(int argc, char** argv)
 {
     UseUnscaledOffscreenPlatform(true);

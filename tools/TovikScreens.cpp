@@ -13,10 +13,10 @@
 #include <QtMath>
 
 #include "platform/qt/FontMapping.h"
-#include "platform/qt/Offscreen.h"
 #include "platform/qt/QtCanvas.h"
 #include "render/Screens.h"
 #include "tools/GameStates.h"
+#include "tools/Offscreen.h"
 
 int main(int argc, char** argv)
 {

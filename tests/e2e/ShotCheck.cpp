@@ -15,10 +15,10 @@
 
 #include "game/ScreenLayout.h"
 #include "platform/qt/FontMapping.h"
-#include "platform/qt/Offscreen.h"
 #include "platform/qt/QtCanvas.h"
 #include "render/Primitives.h"
 #include "render/ScreenRects.h"
+#include "tools/Offscreen.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -6,13 +6,14 @@
 set -uo pipefail
 
 tovik=$1
+. "$(dirname "$0")/../support/xserver.sh"
 export LC_ALL=C.UTF-8  # the window names are matched
 work=$(mktemp -d) || exit 2
 xvfb_pid='' app_pid=''
 cleanup() {
   local pid
   for pid in "$app_pid" "$xvfb_pid"; do
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+    [ -n "$pid" ] && stop_process "$pid"
   done
   rm -rf "$work"
 }
@@ -24,24 +25,10 @@ fail() {
   [ -s "$work/app.log" ] && { echo "--- program output:"; cat "$work/app.log"; }
   exit 1
 }
-# wait_for MS COMMAND...: polls every 50 ms
-wait_for() {
-  local tries=$(($1 / 50))
-  shift
-  until "$@"; do
-    tries=$((tries - 1))
-    [ "$tries" -le 0 ] && return 1
-    sleep 0.05
-  done
-}
-
 for tool in Xvfb xdotool; do
   command -v $tool >/dev/null || fail "$tool is missing (Debian packages xvfb xdotool)"
 done
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-wait_for 20000 grep -q '^[0-9]' "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=:$(head -n1 "$work/display")
+start_xvfb "$work" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 mkdir -m 700 "$work/runtime"
 mkfifo "$work/pipe" || exit 2
 mkdir "$work/folder" || exit 2

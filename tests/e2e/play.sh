@@ -7,6 +7,7 @@
 set -uo pipefail
 
 tovik=$1 check=$2 logo=$3 tile=$4
+. "$(dirname "$0")/../support/xserver.sh"
 # Window names are Japanese: without a UTF-8 locale Qt stores them in a form xdotool cannot match.
 export LC_ALL=C.UTF-8
 work=${TOVIK_E2E_DIR:-$PWD/e2e-play}
@@ -23,30 +24,15 @@ mkdir -p "$work" && : >"$work/$marker" && mkdir -m 700 "$work/runtime" || exit 2
 export XDG_RUNTIME_DIR=$work/runtime
 
 xvfb_pid='' wm_pid='' app_pid=''
-# stop PID: TERM, and KILL if it has not ended after 3 s.
-stop() {
-  kill "$1" 2>/dev/null || return 0
-  local i
-  for i in $(seq 60); do
-    kill -0 "$1" 2>/dev/null || break
-    sleep 0.05
-  done
-  if kill -0 "$1" 2>/dev/null; then
-    echo "pid $1 outlived TERM by 3 s: killing it"
-    kill -KILL "$1" 2>/dev/null
-  fi
-  wait "$1" 2>/dev/null
-}
 cleanup() {
   local pid
   for pid in "$app_pid" "$wm_pid" "$xvfb_pid"; do
-    [ -n "$pid" ] && stop "$pid"
+    [ -n "$pid" ] && stop_process "$pid"
   done
 }
 trap cleanup EXIT
 trap 'exit 1' INT TERM
 
-now_ms() { local t=${EPOCHREALTIME//[.,]/}; echo $((t / 1000)); }
 t0=$(now_ms)
 log() { local t=$(($(now_ms) - t0)); printf '[%3d.%03d] %s\n' $((t / 1000)) $((t % 1000)) "$*"; }
 fail() {
@@ -56,29 +42,12 @@ fail() {
   exit 1
 }
 
-# Polls a command every 50 ms for up to $1 milliseconds while it returns 1 ("not yet"); any
-# other failure (2: the checker's bad input) ends the wait at once.
-wait_for() {
-  local end=$(($(now_ms) + $1)) status
-  shift
-  while :; do
-    "$@"
-    status=$?
-    [ "$status" = 1 ] || return "$status"
-    [ "$(now_ms)" -gt "$end" ] && return 1
-    sleep 0.05
-  done
-}
-
 for tool in Xvfb xdotool xwd xwininfo; do
   command -v $tool >/dev/null || fail "$tool is missing (Debian packages xvfb xdotool x11-apps x11-utils)"
 done
 
-# --- the X server: Xvfb picks a free display itself and writes its number once it is ready
-Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-wait_for 20000 grep -q '^[0-9]' "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=:$(head -n1 "$work/display")
+# --- the X server, at the DPI the checker's offscreen drawing has
+start_xvfb "$work" -dpi 96 || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 log "Xvfb (pid $xvfb_pid) on $DISPLAY"
 
 if [ -n "${TOVIK_E2E_WM:-}" ]; then

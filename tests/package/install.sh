@@ -8,6 +8,7 @@
 # Usage: install.sh DEB_DIR
 set -uo pipefail
 deb_dir=$1
+. "$(dirname "$0")/../support/xserver.sh"
 # Window names are matched as UTF-8.
 export LC_ALL=C.UTF-8
 skip() { echo "SKIP: $*"; exit 77; }
@@ -36,7 +37,7 @@ apt() {
 cleanup() {
   local pid
   for pid in "$app_pid" "$xvfb_pid"; do
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+    [ -n "$pid" ] && stop_process "$pid"
   done
   if [ -n "$installed" ]; then
     echo "removing tovik after the failure"
@@ -46,17 +47,6 @@ cleanup() {
 }
 trap cleanup EXIT
 trap 'exit 1' INT TERM
-
-now_ms() { local t=${EPOCHREALTIME//[.,]/}; echo $((t / 1000)); }
-# Polls a command every 50 ms for up to $1 milliseconds.
-wait_for() {
-  local end=$(($(now_ms) + $1))
-  shift
-  until "$@"; do
-    [ "$(now_ms)" -gt "$end" ] && return 1
-    sleep 0.05
-  done
-}
 
 # What of the package's paths is there before: directories such as /usr/share/man/man6 belong to
 # other packages as well and stay after the removal.
@@ -81,10 +71,7 @@ manpage=$(man -w 6 tovik 2>&1)
   fault "man -w 6 tovik gives '$manpage' (a dpkg path-exclude for /usr/share/man would explain it)"
 
 # The installed program, as the menu starts it, on its own X server.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-wait_for 20000 grep -q '^[0-9]' "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=:$(head -n1 "$work/display")
+start_xvfb "$work" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 mkdir -m 700 "$work/runtime"
 QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" tovik >"$work/app.log" 2>&1 &
 app_pid=$!

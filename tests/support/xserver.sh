@@ -1,0 +1,44 @@
+# Sourced by the tests that run the real program on a virtual X server.
+
+now_ms() { local t=${EPOCHREALTIME//[.,]/}; echo $((t / 1000)); }
+
+# wait_for MS COMMAND...: polls the command every 50 ms for up to MS milliseconds while it returns
+# 1 ("not yet"); any other failure (2: a checker's bad input) ends the wait at once.
+wait_for() {
+  local end=$(($(now_ms) + $1)) status
+  shift
+  while :; do
+    "$@"
+    status=$?
+    [ "$status" = 1 ] || return "$status"
+    [ "$(now_ms)" -gt "$end" ] && return 1
+    sleep 0.05
+  done
+}
+
+# stop_process PID: TERM, and KILL if it has not ended after 3 s.
+stop_process() {
+  kill "$1" 2>/dev/null || return 0
+  local i
+  for i in $(seq 60); do
+    kill -0 "$1" 2>/dev/null || break
+    sleep 0.05
+  done
+  if kill -0 "$1" 2>/dev/null; then
+    echo "pid $1 outlived TERM by 3 s: killing it"
+    kill -KILL "$1" 2>/dev/null
+  fi
+  wait "$1" 2>/dev/null
+}
+
+# start_xvfb DIR [Xvfb option...]: an X server on a display it picks itself, which it writes to
+# DIR/display once it is ready; sets xvfb_pid and exports DISPLAY. Fails, with the server's own
+# words in DIR/xvfb.log, when it does not come up within 20 s.
+start_xvfb() {
+  local dir=$1
+  shift
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp "$@" 3>"$dir/display" 2>"$dir/xvfb.log" &
+  xvfb_pid=$!
+  wait_for 20000 grep -q '^[0-9]' "$dir/display" || return 1
+  export DISPLAY=:$(head -n1 "$dir/display")
+}
