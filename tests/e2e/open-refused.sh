@@ -23,6 +23,7 @@ trap 'exit 1' INT TERM
 fail() {
   echo "FAIL: $*"
   [ -s "$work/app.log" ] && { echo "--- program output:"; cat "$work/app.log"; }
+  [ -s "$work/xvfb.log" ] && { echo "--- X server output:"; cat "$work/xvfb.log"; }
   exit 1
 }
 for tool in Xvfb xdotool; do
