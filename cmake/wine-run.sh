@@ -1,0 +1,127 @@
+#!/usr/bin/env bash
+# Runs a Windows program of a build tree under Wine: wine-run.sh PROGRAM [ARG...], with the exit
+# status of the program. CTest and test discovery call it for every Windows program.
+#
+# Each build tree has one Wine session in <build>/wine: a prefix (made on first use, about 8 s,
+# with the fonts and settings of wine-prefix.reg), a virtual X server whose display is in
+# wine/display, and one wineserver with Wine's own background processes, started detached from
+# the caller's output so that a test's pipe closes when the test ends. The session ends with
+# `wine-run.sh --stop BUILD_DIR`, or by itself ten minutes after its last program.
+set -u
+wine=/usr/lib/wine/wine64
+wineserver=/usr/lib/wine/wineserver64
+here=$(cd "$(dirname "$0")" && pwd)
+
+fail() {
+  echo "wine-run: $*" >&2
+  exit 125
+}
+
+build_dir_of() {
+  local dir
+  dir=$(cd "$(dirname "$1")" 2>/dev/null && pwd) || fail "no folder for $1"
+  while [ "$dir" != / ] && [ ! -f "$dir/CMakeCache.txt" ]; do dir=$(dirname "$dir"); done
+  [ -f "$dir/CMakeCache.txt" ] || fail "$1 is in no build tree"
+  echo "$dir"
+}
+
+setup_environment() {
+  session=$1/wine
+  export WINEPREFIX=$session/prefix WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES="mscoree,mshtml="
+  mkdir -p "$session"
+}
+
+stop_session() {
+  [ -f "$session/display" ] || return 0
+  WINEPREFIX=$WINEPREFIX "$wineserver" -k 2>/dev/null
+  [ -f "$session/xvfb.pid" ] && kill "$(cat "$session/xvfb.pid")" 2>/dev/null
+  rm -f "$session/display" "$session/xvfb.pid"
+}
+
+make_prefix() {
+  [ -f "$session/prefix.done" ] && return 0
+  rm -rf "$WINEPREFIX"
+  # No display while the prefix is made: no window about the configuration being updated.
+  env -u DISPLAY "$wine" wineboot -i </dev/null 9>&- >"$session/prefix.log" 2>&1 || fail "wineboot failed: $(cat "$session/prefix.log")"
+  # regedit reads a version 5 file as UTF-16.
+  { printf '\xff\xfe'; iconv -f UTF-8 -t UTF-16LE "$here/wine-prefix.reg"; } >"$session/prefix.reg"
+  env -u DISPLAY "$wine" regedit /S "$(env -u DISPLAY "$wine" winepath -w "$session/prefix.reg" 2>/dev/null)" \
+    </dev/null >>"$session/prefix.log" 2>&1 9>&- || fail "the registry import failed"
+  "$wineserver" -w
+  touch "$session/prefix.done"
+}
+
+# Whether the prefix's wineserver listens (its socket is in a folder of the system's choosing).
+server_listening() {
+  local dev inode socket
+  read -r dev inode < <(stat -c '%D %i' "$WINEPREFIX")
+  for socket in /tmp/.wine-"$(id -u)"/server-*/socket /tmp/wine-*/server-*/socket; do
+    [ "$socket" = "$(dirname "$(dirname "$socket")")/$(printf 'server-%x-%x' "0x$dev" "$inode")/socket" ] &&
+      [ -S "$socket" ] && return 0
+  done
+  return 1
+}
+
+session_alive() {
+  [ -f "$session/display" ] && [ -f "$session/xvfb.pid" ] && kill -0 "$(cat "$session/xvfb.pid")" 2>/dev/null &&
+    server_listening
+}
+
+# Runs a command in the background with none of the caller's files open beyond the standard ones
+# (CTest keeps its log open in the tests it runs).
+detached() {
+  (
+    for fd in /proc/$BASHPID/fd/*; do
+      fd=${fd##*/}
+      [ "$fd" -gt 2 ] 2>/dev/null && eval "exec $fd>&-"
+    done
+    exec "$@"
+  ) &
+}
+
+start_session() {
+  session_alive && return 0
+  stop_session
+  rm -f "$session/display.new"
+  detached bash -c "exec Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>'$session/display.new'" \
+    </dev/null >"$session/xvfb.log" 2>&1
+  local xvfb=$! i
+  for i in $(seq 200); do
+    grep -q '^[0-9]' "$session/display.new" 2>/dev/null && break
+    kill -0 $xvfb 2>/dev/null || fail "Xvfb did not start: $(cat "$session/xvfb.log")"
+    sleep 0.05
+  done
+  grep -q '^[0-9]' "$session/display.new" || fail "Xvfb gave no display within 10 s"
+  echo $xvfb >"$session/xvfb.pid"
+  export DISPLAY=:$(head -n1 "$session/display.new")
+  # The server outlives its last program by ten minutes at most; the X server goes with it.
+  detached setsid bash -c "'$wineserver' -f -p600; kill $xvfb" </dev/null >/dev/null 2>&1
+  for i in $(seq 200); do
+    server_listening && break
+    sleep 0.05
+  done
+  # Wine's background processes start with the first program and keep its output open.
+  detached "$wine" cmd /c exit </dev/null >/dev/null 2>&1
+  wait $!
+  mv "$session/display.new" "$session/display"
+}
+
+if [ "${1:-}" = --stop ]; then
+  [ -d "${2:-}/wine" ] || exit 0
+  setup_environment "$2"
+  exec 9>"$session/lock"
+  flock 9
+  stop_session
+  exit 0
+fi
+
+[ $# -ge 1 ] || fail "usage: wine-run.sh PROGRAM [ARG...] | --stop BUILD_DIR"
+setup_environment "$(build_dir_of "$1")"
+{
+  flock 9
+  make_prefix
+  start_session
+} 9>"$session/lock"
+DISPLAY=:$(head -n1 "$session/display")
+export DISPLAY
+exec "$wine" "$@"
