@@ -1,0 +1,130 @@
+#include <unordered_map>
+
+#include "platform/WinApp.h"
+#include "platform/win32/WideText.h"
+#include "platform/win32/WndPeer.h"
+
+namespace {
+
+std::unordered_map<HWND, CWnd*>& windows()
+{
+    static std::unordered_map<HWND, CWnd*> map;
+    return map;
+}
+
+struct CurrentMessage {
+    CWnd* wnd = nullptr;
+    const std::function<void()>* defaultProc = nullptr;
+};
+CurrentMessage currentMessage;
+
+}  // namespace
+
+IMPLEMENT_DYNCREATE(CWnd, CCmdTarget)
+
+BEGIN_MESSAGE_MAP(CWnd, CCmdTarget)
+END_MESSAGE_MAP()
+
+CWnd::CWnd() = default;
+
+CWnd::~CWnd()
+{
+    if (CWinApp* app = AfxGetApp(); app && app->m_pMainWnd == this)
+        app->m_pMainWnd = nullptr;
+    if (currentMessage.wnd == this)
+        currentMessage = {};
+    AttachPeer(*this, nullptr);
+}
+
+BOOL CWnd::PreCreateWindow(CREATESTRUCT&) { return TRUE; }
+
+void CWnd::SetWindowText(const CString& text)
+{
+    if (HWND hwnd = PeerHwnd(this))
+        SetWindowTextW(hwnd, Widen(text.str()).c_str());
+}
+
+CString CWnd::GetWindowText() const
+{
+    HWND hwnd = PeerHwnd(this);
+    if (!hwnd)
+        return CString();
+    std::wstring text(std::size_t(GetWindowTextLengthW(hwnd)) + 1, L'\0');
+    text.resize(std::size_t(GetWindowTextW(hwnd, text.data(), int(text.size()))));
+    return CString(Narrow(text));
+}
+
+BOOL CWnd::ShowWindow(int nCmdShow)
+{
+    HWND hwnd = PeerHwnd(this);
+    return hwnd ? ::ShowWindow(hwnd, nCmdShow) : FALSE;
+}
+
+void CWnd::UpdateWindow()
+{
+    if (HWND hwnd = PeerHwnd(this))
+        ::UpdateWindow(hwnd);
+}
+
+void CWnd::Invalidate()
+{
+    if (HWND hwnd = PeerHwnd(this))
+        InvalidateRect(hwnd, nullptr, TRUE);
+}
+
+void CWnd::GetClientRect(CRect* rect) const
+{
+    RECT r{};
+    if (HWND hwnd = PeerHwnd(this))
+        ::GetClientRect(hwnd, &r);
+    *rect = CRect(r.left, r.top, r.right, r.bottom);
+}
+
+LRESULT CWnd::Default()
+{
+    if (currentMessage.wnd == this && currentMessage.defaultProc && *currentMessage.defaultProc) {
+        const std::function<void()>* proc = currentMessage.defaultProc;
+        currentMessage.defaultProc = nullptr;  // once per message
+        (*proc)();
+    }
+    return 0;
+}
+
+void AttachPeer(CWnd& wnd, WndPeer* peer)
+{
+    if (wnd.m_peer == peer)
+        return;
+    if (wnd.m_peer) {
+        if (const auto found = windows().find(wnd.m_peer->hwnd); found != windows().end() && found->second == &wnd)
+            windows().erase(found);
+        delete wnd.m_peer;
+    }
+    wnd.m_peer = peer;
+    if (peer && peer->hwnd)
+        windows()[peer->hwnd] = &wnd;
+}
+
+HWND PeerHwnd(const CWnd* wnd) { return wnd && wnd->Peer() ? wnd->Peer()->hwnd : nullptr; }
+
+CWnd* WndFromHwnd(HWND hwnd)
+{
+    const auto found = windows().find(hwnd);
+    return found == windows().end() ? nullptr : found->second;
+}
+
+CWnd* AfxGetMainWnd()
+{
+    const CWinApp* app = AfxGetApp();
+    return app ? app->m_pMainWnd : nullptr;
+}
+
+BOOL DeliverMessage(CWnd& wnd, const AfxMessage& msg, const std::function<void()>& defaultProc)
+{
+    const CurrentMessage outer = currentMessage;
+    currentMessage = {&wnd, &defaultProc};
+    const BOOL handled = wnd.Dispatch(msg);
+    if (!handled && defaultProc)
+        defaultProc();
+    currentMessage = outer;
+    return handled;
+}
