@@ -4,10 +4,17 @@
 
 #include "platform/Wnd.h"
 
-// What stands behind a CWnd on the Windows backend: its window handle. The CWnd is found again
-// from the handle through WndFromHwnd.
+// What stands behind a CWnd on the Windows backend: its window handle, and for a frame its
+// accelerator table, which the message loop translates the keys of. The CWnd is found again from
+// the handle through WndFromHwnd.
 struct WndPeer {
     HWND hwnd = nullptr;
+    HACCEL accelerators = nullptr;  // owned: destroyed with the peer
+    ~WndPeer()
+    {
+        if (accelerators)
+            DestroyAcceleratorTable(accelerators);
+    }
 };
 
 void AttachPeer(CWnd& wnd, WndPeer* peer);  // the CWnd owns the peer from then on; null detaches

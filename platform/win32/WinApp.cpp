@@ -1,0 +1,66 @@
+#include "platform/WinApp.h"
+
+#include <commdlg.h>
+#include <shellapi.h>
+
+#include "platform/DocTemplate.h"
+#include "platform/win32/WideText.h"
+#include "platform/win32/WndPeer.h"
+
+int CWinApp::Run()
+{
+    MSG msg;
+    int got;
+    while ((got = GetMessageW(&msg, nullptr, 0, 0)) > 0) {
+        // The main frame's accelerators turn their keys into commands before any window sees them.
+        const WndPeer* main = m_pMainWnd ? m_pMainWnd->Peer() : nullptr;
+        if (main && main->accelerators && TranslateAcceleratorW(main->hwnd, main->accelerators, &msg))
+            continue;
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+    m_nExitCode = got < 0 ? 1 : int(msg.wParam);
+    return ExitInstance();
+}
+
+void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo)
+{
+    int count = 0;
+    LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count);
+    if (!arguments)
+        return;
+    for (int i = 1; i < count; ++i) {
+        const std::string param = Narrow(arguments[i]);
+        // Windows programs take their switches with a slash as well as a dash.
+        const bool flag = !param.empty() && (param[0] == '-' || param[0] == '/');
+        rCmdInfo.ParseParam(flag ? param.c_str() + 1 : param.c_str(), flag, i + 1 == count);
+    }
+    LocalFree(arguments);
+}
+
+void CWinApp::OnFileOpen()
+{
+    if (m_templates.empty())
+        return;
+    std::wstring path(32768, L'\0');
+    const std::wstring filter = Widen("すべてのファイル (*.*)") + L'\0' + L"*.*" + L'\0';
+    OPENFILENAMEW dialog{};
+    dialog.lStructSize = sizeof dialog;
+    dialog.hwndOwner = PeerHwnd(AfxGetMainWnd());
+    dialog.lpstrFilter = filter.c_str();
+    dialog.lpstrFile = path.data();
+    dialog.nMaxFile = DWORD(path.size());
+    dialog.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_EXPLORER;
+    if (!GetOpenFileNameW(&dialog))
+        return;
+    path.resize(path.find(L'\0'));
+    m_templates.front()->OpenDocumentFile(Narrow(path).c_str());
+}
+
+void CWinApp::OnAppExit()
+{
+    if (HWND main = PeerHwnd(m_pMainWnd))
+        SendMessageW(main, WM_CLOSE, 0, 0);
+    else
+        PostQuitMessage(0);
+}
