@@ -1,0 +1,130 @@
+#include "platform/Dialog.h"
+
+#include "platform/Edit.h"
+#include "platform/Resources.h"
+#include "platform/win32/DialogTemplateBuilder.h"
+#include "platform/win32/WndPeer.h"
+
+namespace {
+
+CDialog* DialogOf(HWND hwnd) { return dynamic_cast<CDialog*>(WndFromHwnd(hwnd)); }
+
+// Controls bound by DDX_Control die with the dialog: their CWnds let go of the handles.
+BOOL CALLBACK UnbindControl(HWND control, LPARAM)
+{
+    if (CWnd* wnd = WndFromHwnd(control))
+        AttachPeer(*wnd, nullptr);
+    return TRUE;
+}
+
+INT_PTR CALLBACK DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_INITDIALOG) {
+        auto* dialog = reinterpret_cast<CDialog*>(lParam);
+        AttachPeer(*dialog, new WndPeer{hwnd});
+        if (!dialog->OnInitDialog())
+            return FALSE;
+        // The system focuses the first tab stop; an edit box gets its text selected, as when
+        // the dialog's navigation brings the focus to it.
+        if (HWND first = GetNextDlgTabItem(hwnd, nullptr, FALSE);
+            first && (SendMessageW(first, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL))
+            SendMessageW(first, EM_SETSEL, 0, -1);
+        return TRUE;
+    }
+    CDialog* dialog = DialogOf(hwnd);
+    if (!dialog)
+        return FALSE;
+    switch (message) {
+    case WM_COMMAND: {
+        // Button clicks, Enter, Esc and the close box; the controls' other notifications are
+        // nobody's here.
+        if (HIWORD(wParam) != BN_CLICKED)
+            return FALSE;
+        AfxMessage command;
+        command.message = WM_COMMAND;
+        command.id = LOWORD(wParam);
+        return DeliverMessage(*dialog, command);
+    }
+    case WM_DESTROY:
+        EnumChildWindows(hwnd, UnbindControl, 0);
+        AttachPeer(*dialog, nullptr);
+        return FALSE;
+    default:
+        return FALSE;
+    }
+}
+
+}  // namespace
+
+IMPLEMENT_DYNAMIC(CDialog, CWnd)
+
+BEGIN_MESSAGE_MAP(CDialog, CWnd)
+    ON_COMMAND(IDOK, &CDialog::OnOK)
+    ON_COMMAND(IDCANCEL, &CDialog::OnCancel)
+END_MESSAGE_MAP()
+
+CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd) : m_nIDHelp(nIDTemplate), m_pParentWnd(pParentWnd) {}
+
+CDialog::~CDialog() = default;
+
+int CDialog::DoModal()
+{
+    const DialogTemplate* dialogTemplate = AfxFindDialogTemplate(m_nIDHelp);
+    if (!dialogTemplate)
+        return -1;
+    const std::vector<WORD> memoryTemplate = BuildDialogTemplate(*dialogTemplate);
+    HWND owner = PeerHwnd(m_pParentWnd ? m_pParentWnd : AfxGetMainWnd());
+    m_bEnded = false;
+    m_nModalResult = -1;
+    // The system disables the owner for the time and runs the modal loop; the controls load
+    // their resources (the icon) from the program's module.
+    const INT_PTR result =
+        DialogBoxIndirectParamW(GetModuleHandleW(nullptr), reinterpret_cast<LPCDLGTEMPLATEW>(memoryTemplate.data()),
+                                owner, DialogProc, reinterpret_cast<LPARAM>(this));
+    AttachPeer(*this, nullptr);
+    return int(result);
+}
+
+BOOL CDialog::OnInitDialog()
+{
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+void CDialog::OnOK()
+{
+    if (!UpdateData(TRUE))
+        return;
+    EndDialog(IDOK);
+}
+
+void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+
+void CDialog::DoDataExchange(CDataExchange*) {}
+
+BOOL CDialog::UpdateData(BOOL bSaveAndValidate)
+{
+    CDataExchange dx(this, bSaveAndValidate);
+    try {
+        DoDataExchange(&dx);
+    } catch (const CUserException&) {
+        return FALSE;
+    }
+    return TRUE;
+}
+
+void CDialog::EndDialog(int nResult)
+{
+    m_bEnded = true;
+    m_nModalResult = nResult;
+    if (HWND hwnd = PeerHwnd(this))
+        ::EndDialog(hwnd, nResult);
+}
+
+CEdit::CEdit() = default;
+
+CEdit::~CEdit() = default;
+
+CString CEdit::GetWindowText() const { return CWnd::GetWindowText(); }
+
+void CEdit::SetWindowText(const CString& text) { CWnd::SetWindowText(text); }
