@@ -4,21 +4,27 @@
 #include <shellapi.h>
 
 #include "platform/DocTemplate.h"
+#include "platform/win32/MessageLoop.h"
 #include "platform/win32/WideText.h"
 #include "platform/win32/WndPeer.h"
+
+void DispatchLoopMessage(MSG& msg)
+{
+    // The main frame's accelerators turn their keys into commands before any window sees them.
+    const CWnd* mainWnd = AfxGetMainWnd();
+    const WndPeer* main = mainWnd ? mainWnd->Peer() : nullptr;
+    if (main && main->accelerators && TranslateAcceleratorW(main->hwnd, main->accelerators, &msg))
+        return;
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+}
 
 int CWinApp::Run()
 {
     MSG msg;
     int got;
-    while ((got = GetMessageW(&msg, nullptr, 0, 0)) > 0) {
-        // The main frame's accelerators turn their keys into commands before any window sees them.
-        const WndPeer* main = m_pMainWnd ? m_pMainWnd->Peer() : nullptr;
-        if (main && main->accelerators && TranslateAcceleratorW(main->hwnd, main->accelerators, &msg))
-            continue;
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
+    while ((got = GetMessageW(&msg, nullptr, 0, 0)) > 0)
+        DispatchLoopMessage(msg);
     m_nExitCode = got < 0 ? 1 : int(msg.wParam);
     return ExitInstance();
 }

@@ -1,0 +1,135 @@
+#include "platform/View.h"
+
+#include <unordered_map>
+
+#include <windowsx.h>
+
+#include "platform/Document.h"
+#include "platform/FrameWnd.h"
+#include "platform/win32/ViewWindow.h"
+#include "platform/win32/WndPeer.h"
+
+namespace {
+
+constexpr wchar_t viewClassName[] = L"TovikView";
+constexpr UINT firstPaneId = 0xE900;  // the view's child-window id, as the framework numbers panes
+
+std::unordered_map<const CView*, int>& paintRoutines()
+{
+    static std::unordered_map<const CView*, int> counts;
+    return counts;
+}
+
+LRESULT CALLBACK ViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCREATE) {
+        auto* view = static_cast<CView*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        AttachPeer(*view, new WndPeer{hwnd});
+        return DefWindowProcW(hwnd, message, wParam, lParam);
+    }
+    auto* view = dynamic_cast<CView*>(WndFromHwnd(hwnd));
+    if (!view)
+        return DefWindowProcW(hwnd, message, wParam, lParam);
+    LRESULT result = 0;
+    const auto defaultProc = [&] { result = DefWindowProcW(hwnd, message, wParam, lParam); };
+    AfxMessage msg;
+    msg.message = message;
+    switch (message) {
+    case WM_PAINT:
+        ++paintRoutines()[view];
+        DeliverMessage(*view, msg, defaultProc);  // without a handler the default validates
+        return result;
+    case WM_KEYDOWN:
+        msg.wParam = UINT(wParam);
+        DeliverMessage(*view, msg, defaultProc);
+        return result;
+    case WM_LBUTTONDOWN:
+        msg.point = CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+        DeliverMessage(*view, msg, defaultProc);
+        return result;
+    case WM_NCDESTROY:
+        AttachPeer(*view, nullptr);
+        break;
+    default:
+        break;
+    }
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+bool RegisterViewClass()
+{
+    HINSTANCE instance = GetModuleHandleW(nullptr);
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    if (GetClassInfoExW(instance, viewClassName, &wc))
+        return true;
+    // No CS_DBLCLKS: the game counts a double click as two presses. No CS_HREDRAW or CS_VREDRAW:
+    // every paint redraws the whole client area anyway. A white background, as a window canvas
+    // starts, for whatever a screen leaves unpainted.
+    wc.lpfnWndProc = ViewProc;
+    wc.hInstance = instance;
+    wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
+    wc.hbrBackground = HBRUSH(GetStockObject(WHITE_BRUSH));
+    wc.lpszClassName = viewClassName;
+    return RegisterClassExW(&wc) != 0;
+}
+
+}  // namespace
+
+IMPLEMENT_DYNAMIC(CView, CWnd)
+
+BEGIN_MESSAGE_MAP(CView, CWnd)
+END_MESSAGE_MAP()
+
+CView::CView() = default;
+
+CView::~CView()
+{
+    if (m_pDocument && m_pDocument->m_pView == this)
+        m_pDocument->m_pView = nullptr;
+    paintRoutines().erase(this);
+    if (HWND hwnd = PeerHwnd(this)) {
+        AttachPeer(*this, nullptr);
+        DestroyWindow(hwnd);
+    }
+}
+
+BOOL CView::Create(CFrameWnd* parent, CDocument* document)
+{
+    HWND frame = PeerHwnd(parent);
+    if (!frame || !RegisterViewClass())
+        return FALSE;
+    CREATESTRUCT cs{};
+    cs.style = WS_CHILD | WS_VISIBLE;
+    if (!PreCreateWindow(cs))
+        return FALSE;
+    RECT client{};
+    ::GetClientRect(frame, &client);
+    // m_pParentFrame first: the window's first messages may already ask for the frame.
+    m_pParentFrame = parent;
+    HWND hwnd =
+        CreateWindowExW(cs.dwExStyle, viewClassName, L"", cs.style | WS_CHILD, 0, 0, client.right, client.bottom, frame,
+                        reinterpret_cast<HMENU>(UINT_PTR(firstPaneId)), GetModuleHandleW(nullptr), this);
+    if (!hwnd) {
+        m_pParentFrame = nullptr;
+        return FALSE;
+    }
+    m_pDocument = document;
+    if (document)
+        document->m_pView = this;
+    if (GetFocus() == frame)
+        SetFocus(hwnd);
+    return TRUE;
+}
+
+void CView::OnInitialUpdate() { Invalidate(); }
+
+void CView::OnKeyDown(UINT, UINT, UINT) { Default(); }
+
+void CView::OnLButtonDown(UINT, CPoint) { Default(); }
+
+int PaintRoutineCount(const CView* view)
+{
+    const auto found = paintRoutines().find(view);
+    return found == paintRoutines().end() ? 0 : found->second;
+}
