@@ -1,25 +1,13 @@
 #include "platform/DataExchange.h"
 
-#include <string>
-
 #include "platform/Dialog.h"
 #include "platform/StandardTexts.h"
-#include "platform/WinApp.h"
 #include "platform/win32/WideText.h"
 #include "platform/win32/WndPeer.h"
 
 namespace {
 
 HWND DialogHwnd(const CDataExchange* pDX) { return PeerHwnd(pDX->m_pDlgWnd); }
-
-// The exchange's message: a warning box owned by the dialog, so that the dialog takes no input
-// until it is closed, captioned with the application title as all the framework's messages are.
-void ShowDataExchangeMessage(const CDataExchange* pDX, const CString& text)
-{
-    const CWinApp* app = AfxGetApp();
-    const std::wstring caption = Widen(app ? app->GetAppTitle().str() : std::string());
-    MessageBoxW(DialogHwnd(pDX), Widen(text.str()).c_str(), caption.c_str(), MB_OK | MB_ICONEXCLAMATION);
-}
 
 bool IsRadioButton(HWND control) { return SendMessageW(control, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON; }
 
@@ -77,7 +65,7 @@ void DDX_Text(CDataExchange* pDX, int nIDC, int& value)
     text.resize(std::size_t(GetWindowTextW(edit, text.data(), int(text.size()))));
     std::int32_t parsed = 0;
     if (!ParseDialogInteger(Narrow(text), parsed)) {
-        ShowDataExchangeMessage(pDX, AfxTextParseInt);
+        AfxMessageBox(AfxTextParseInt);
         pDX->Fail();
     }
     value = parsed;
@@ -89,7 +77,7 @@ void DDV_MinMaxInt(CDataExchange* pDX, int value, int minVal, int maxVal)
         return;
     CString text;
     text.Format(AfxTextParseIntRange, minVal, maxVal);
-    ShowDataExchangeMessage(pDX, text);
+    AfxMessageBox(text);
     pDX->Fail();
 }
 

@@ -129,15 +129,10 @@ TEST(CAboutDlg, ShowsTheCreditsWithOneAmpersandAndTheIcon)
         MapWindowPoints(nullptr, d, reinterpret_cast<POINT*>(&r), 2);
         EXPECT_EQ(r.left, at.left);
         EXPECT_EQ(r.top, at.top);
-#ifdef TOVIK_HAS_WIN32_RESOURCES
         // The icon resource 128 of the program, at its own size.
         EXPECT_NE(shown, nullptr);
         EXPECT_EQ(r.right - r.left, 32);
         EXPECT_EQ(r.bottom - r.top, 32);
-#else
-        // Without the program's Windows resources linked in, the control stays empty.
-        EXPECT_EQ(shown, nullptr);
-#endif
         PressKey(d, VK_RETURN);
     });
 }

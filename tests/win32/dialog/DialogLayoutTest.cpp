@@ -1,3 +1,5 @@
+#include <cstdio>
+
 #include <gtest/gtest.h>
 
 #include "DialogDriver.h"
@@ -31,8 +33,9 @@ RECT InDialog(HWND d, HWND control)
 
 std::string Show(RECT r)
 {
-    return "(" + std::to_string(r.left) + ", " + std::to_string(r.top) + ", " + std::to_string(r.right) + ", " +
-           std::to_string(r.bottom) + ")";
+    char text[64];
+    std::snprintf(text, sizeof text, "(%ld, %ld, %ld, %ld)", r.left, r.top, r.right, r.bottom);
+    return text;
 }
 
 // Base units worked out here from the dialog's font: the mean advance of the 52 letters,

@@ -222,8 +222,7 @@ TEST(StartSettingsDlg, CountFiveIsRefusedWithTheRangeMessageAndTenAccepted)
         EXPECT_EQ(U8(messages.shown[0].text), U8(RangeMessage(10, 545)));
         EXPECT_EQ(messages.shown[0].owner, d) << "the dialog takes no input while the message is shown";
         EXPECT_EQ(messages.shown[0].icon, LoadIconW(nullptr, IDI_EXCLAMATION));
-        // The application's title; these tests run without an application object.
-        EXPECT_EQ(messages.shown[0].caption, AfxGetApp() ? L"Tovik" : L"");
+        EXPECT_EQ(messages.shown[0].caption, L"Tovik") << "the application's title";
         EXPECT_TRUE(IsWindowVisible(d));
         EXPECT_TRUE(Focused(d, IDC_QUESTION_COUNT));
         EXPECT_EQ(SelectedText(d, IDC_QUESTION_COUNT), L"5");
