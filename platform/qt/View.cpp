@@ -12,6 +12,7 @@
 
 #include "platform/Document.h"
 #include "platform/FrameWnd.h"
+#include "platform/MessageDelivery.h"
 #include "platform/qt/FrameWidget.h"
 #include "platform/qt/KeyCodes.h"
 #include "platform/qt/WndPeer.h"

@@ -1,6 +1,7 @@
 #include "platform/Dialog.h"
 
 #include "platform/Edit.h"
+#include "platform/MessageDelivery.h"
 #include "platform/Resources.h"
 #include "platform/win32/DialogTemplateBuilder.h"
 #include "platform/win32/WndPeer.h"

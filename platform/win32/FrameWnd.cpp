@@ -4,6 +4,7 @@
 
 #include "platform/DocTemplate.h"
 #include "platform/Document.h"
+#include "platform/MessageDelivery.h"
 #include "platform/Resources.h"
 #include "platform/View.h"
 #include "platform/WinApp.h"

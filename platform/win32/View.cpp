@@ -6,6 +6,7 @@
 
 #include "platform/Document.h"
 #include "platform/FrameWnd.h"
+#include "platform/MessageDelivery.h"
 #include "platform/win32/ViewWindow.h"
 #include "platform/win32/WndPeer.h"
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "platform/Wnd.h"
 
 // What stands behind a CWnd on the Windows backend: its window handle, and for a frame its
@@ -17,10 +15,5 @@ struct WndPeer {
     }
 };
 
-void AttachPeer(CWnd& wnd, WndPeer* peer);  // the CWnd owns the peer from then on; null detaches
 HWND PeerHwnd(const CWnd* wnd);  // null for null or unattached windows
 CWnd* WndFromHwnd(HWND hwnd);  // the CWnd attached to hwnd, null for none
-
-// Delivers one window message to wnd's handlers: CWnd::Default inside them runs defaultProc;
-// with no handler defaultProc runs by itself. TRUE when a handler took it.
-BOOL DeliverMessage(CWnd& wnd, const AfxMessage& msg, const std::function<void()>& defaultProc = {});
