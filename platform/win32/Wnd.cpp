@@ -22,11 +22,7 @@ void CWnd::SetWindowText(const CString& text)
 CString CWnd::GetWindowText() const
 {
     HWND hwnd = PeerHwnd(this);
-    if (!hwnd)
-        return CString();
-    std::wstring text(std::size_t(GetWindowTextLengthW(hwnd)) + 1, L'\0');
-    text.resize(std::size_t(GetWindowTextW(hwnd, text.data(), int(text.size()))));
-    return CString(Narrow(text));
+    return hwnd ? WindowTextOf(hwnd) : CString();
 }
 
 BOOL CWnd::ShowWindow(int nCmdShow)
@@ -67,6 +63,13 @@ void AttachPeer(CWnd& wnd, WndPeer* peer)
     wnd.m_peer = peer;
     if (peer && peer->hwnd)
         windows()[peer->hwnd] = &wnd;
+}
+
+CString WindowTextOf(HWND hwnd)
+{
+    std::wstring text(std::size_t(GetWindowTextLengthW(hwnd)) + 1, L'\0');
+    text.resize(std::size_t(GetWindowTextW(hwnd, text.data(), int(text.size()))));
+    return CString(Narrow(text));
 }
 
 HWND PeerHwnd(const CWnd* wnd) { return wnd && wnd->Peer() ? wnd->Peer()->hwnd : nullptr; }

@@ -17,3 +17,4 @@ struct WndPeer {
 
 HWND PeerHwnd(const CWnd* wnd);  // null for null or unattached windows
 CWnd* WndFromHwnd(HWND hwnd);  // the CWnd attached to hwnd, null for none
+CString WindowTextOf(HWND hwnd);
