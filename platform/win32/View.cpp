@@ -77,13 +77,6 @@ bool RegisterViewClass()
 
 }  // namespace
 
-IMPLEMENT_DYNAMIC(CView, CWnd)
-
-BEGIN_MESSAGE_MAP(CView, CWnd)
-END_MESSAGE_MAP()
-
-CView::CView() = default;
-
 CView::~CView()
 {
     if (m_pDocument && m_pDocument->m_pView == this)
@@ -122,12 +115,6 @@ BOOL CView::Create(CFrameWnd* parent, CDocument* document)
         SetFocus(hwnd);
     return TRUE;
 }
-
-void CView::OnInitialUpdate() { Invalidate(); }
-
-void CView::OnKeyDown(UINT, UINT, UINT) { Default(); }
-
-void CView::OnLButtonDown(UINT, CPoint) { Default(); }
 
 int PaintRoutineCount(const CView* view)
 {
