@@ -14,12 +14,7 @@ std::wstring FrameClassName(UINT id) { return L"TovikFrame" + std::to_wstring(id
 
 LRESULT CALLBACK FrameProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_NCCREATE) {
-        auto* frame = static_cast<CFrameWnd*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        AttachPeer(*frame, new WndPeer{hwnd});
-        return DefWindowProcW(hwnd, message, wParam, lParam);
-    }
-    auto* frame = dynamic_cast<CFrameWnd*>(WndFromHwnd(hwnd));
+    auto* frame = WndForMessage<CFrameWnd>(hwnd, message, lParam);
     if (!frame)
         return DefWindowProcW(hwnd, message, wParam, lParam);
     switch (message) {

@@ -23,12 +23,7 @@ std::unordered_map<const CView*, int>& paintRoutines()
 
 LRESULT CALLBACK ViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_NCCREATE) {
-        auto* view = static_cast<CView*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        AttachPeer(*view, new WndPeer{hwnd});
-        return DefWindowProcW(hwnd, message, wParam, lParam);
-    }
-    auto* view = dynamic_cast<CView*>(WndFromHwnd(hwnd));
+    auto* view = WndForMessage<CView>(hwnd, message, lParam);
     if (!view)
         return DefWindowProcW(hwnd, message, wParam, lParam);
     LRESULT result = 0;

@@ -18,3 +18,17 @@ struct WndPeer {
 HWND PeerHwnd(const CWnd* wnd);  // null for null or unattached windows
 CWnd* WndFromHwnd(HWND hwnd);  // the CWnd attached to hwnd, null for none
 CString WindowTextOf(HWND hwnd);
+
+// A window procedure's CWnd for message: WM_NCCREATE attaches hwnd to the Wnd passed as the
+// creation parameter; null for that message and for those before it or after the detach, which
+// are the system's alone.
+template <class Wnd>
+Wnd* WndForMessage(HWND hwnd, UINT message, LPARAM lParam)
+{
+    if (message == WM_NCCREATE) {
+        auto* wnd = static_cast<Wnd*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        AttachPeer(*wnd, new WndPeer{hwnd});
+        return nullptr;
+    }
+    return dynamic_cast<Wnd*>(WndFromHwnd(hwnd));
+}
