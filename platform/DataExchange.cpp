@@ -1,6 +1,56 @@
 #include "platform/DataExchange.h"
 
 #include <limits>
+#include <string>
+
+#include "platform/CString.h"
+#include "platform/DialogControls.h"
+#include "platform/StandardTexts.h"
+
+CDataExchange::CDataExchange(CDialog* pDlgWnd, BOOL bSaveAndValidate)
+    : m_bSaveAndValidate(bSaveAndValidate), m_pDlgWnd(pDlgWnd)
+{
+}
+
+void CDataExchange::PrepareCtrl(int nIDC)
+{
+    m_idLastControl = nIDC;
+    m_bEditLastControl = FALSE;
+}
+
+void CDataExchange::PrepareEditCtrl(int nIDC)
+{
+    m_idLastControl = nIDC;
+    m_bEditLastControl = TRUE;
+}
+
+void DDX_Text(CDataExchange* pDX, int nIDC, int& value)
+{
+    pDX->PrepareEditCtrl(nIDC);
+    if (!pDX->m_bSaveAndValidate) {
+        WriteEditText(pDX, nIDC, CString(std::to_string(value)));
+        return;
+    }
+    CString text;
+    if (!ReadEditText(pDX, nIDC, text))
+        return;
+    std::int32_t parsed = 0;
+    if (!ParseDialogInteger(text.str(), parsed)) {
+        ShowExchangeMessage(pDX, CString(AfxTextParseInt));
+        pDX->Fail();
+    }
+    value = parsed;
+}
+
+void DDV_MinMaxInt(CDataExchange* pDX, int value, int minVal, int maxVal)
+{
+    if (!pDX->m_bSaveAndValidate || (minVal <= value && value <= maxVal))
+        return;
+    CString text;
+    text.Format(AfxTextParseIntRange, minVal, maxVal);
+    ShowExchangeMessage(pDX, text);
+    pDX->Fail();
+}
 
 bool ParseDialogInteger(std::string_view text, std::int32_t& value)
 {

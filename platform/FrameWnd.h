@@ -35,6 +35,11 @@ public:
     void OnClose();
 
 private:
+    // LoadFrame's: the application's title, or the window title of the document's template.
+    static CString FrameTitle(CDocument* document);
+    // LoadFrame's, once the window is there: a view of viewClass, if any, as the active view.
+    BOOL CreateActiveView(CDocument* document, const CRuntimeClass* viewClass);
+
     CView* m_pViewActive = nullptr;
     UINT m_dwStyle = 0;
     CString m_strTitle;

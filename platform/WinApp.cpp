@@ -70,4 +70,16 @@ void CWinApp::OnFileNew()
 
 CWinApp* AfxGetApp() { return theApp; }
 
+int AfxWinMain()
+{
+    CWinApp* app = AfxGetApp();
+    if (!app)
+        return 1;
+    if (!app->InitInstance()) {
+        app->ExitInstance();
+        return 1;
+    }
+    return app->Run();
+}
+
 void AfxEnableControlContainer() {}

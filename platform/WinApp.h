@@ -53,5 +53,9 @@ private:
 
 CWinApp* AfxGetApp();
 
+// What main runs once the window system is up: the application's InitInstance, then its message
+// loop; 1 when there is no application or it does not start, else Run's exit status.
+int AfxWinMain();
+
 // Support for hosting ActiveX controls in dialogs; the layer's dialogs host only its own controls.
 void AfxEnableControlContainer();

@@ -6,7 +6,7 @@
 #include "platform/WindowsNames.h"
 
 class CDC;
-struct WndPeer;  // the window-system object behind a CWnd (platform/qt/WndPeer.h)
+struct WndPeer;  // the window-system object behind a CWnd, each backend's own (its WndPeer.h)
 
 #ifndef _WIN32
 using LRESULT = long;
@@ -72,6 +72,9 @@ protected:
 
     DECLARE_MESSAGE_MAP()
 };
+
+// The backend's: wnd owns peer from then on, and frees the one it had; null detaches.
+void AttachPeer(CWnd& wnd, WndPeer* peer);
 
 // The application's main window (CWinApp::m_pMainWnd), or null before one exists.
 CWnd* AfxGetMainWnd();

@@ -5,7 +5,7 @@
 #include <QRadioButton>
 
 #include "platform/Dialog.h"
-#include "platform/StandardTexts.h"
+#include "platform/DialogControls.h"
 #include "platform/qt/DialogBuilder.h"
 #include "platform/qt/WndPeer.h"
 
@@ -26,23 +26,6 @@ QWidget* ControlOf(const CDataExchange* pDX, int nIDC)
 }
 
 }  // namespace
-
-CDataExchange::CDataExchange(CDialog* pDlgWnd, BOOL bSaveAndValidate)
-    : m_bSaveAndValidate(bSaveAndValidate), m_pDlgWnd(pDlgWnd)
-{
-}
-
-void CDataExchange::PrepareCtrl(int nIDC)
-{
-    m_idLastControl = nIDC;
-    m_bEditLastControl = FALSE;
-}
-
-void CDataExchange::PrepareEditCtrl(int nIDC)
-{
-    m_idLastControl = nIDC;
-    m_bEditLastControl = TRUE;
-}
 
 void CDataExchange::Fail()
 {
@@ -66,32 +49,24 @@ void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl)
         AttachPeer(rControl, new WndPeer{control});
 }
 
-void DDX_Text(CDataExchange* pDX, int nIDC, int& value)
+bool ReadEditText(const CDataExchange* pDX, int nIDC, CString& text)
 {
-    pDX->PrepareEditCtrl(nIDC);
-    auto* edit = qobject_cast<QLineEdit*>(ControlOf(pDX, nIDC));
+    const auto* edit = qobject_cast<QLineEdit*>(ControlOf(pDX, nIDC));
     if (!edit)
-        return;
-    if (!pDX->m_bSaveAndValidate) {
-        edit->setText(QString::number(value));
-        return;
-    }
-    std::int32_t parsed = 0;
-    if (!ParseDialogInteger(edit->text().toStdString(), parsed)) {
-        ShowDataExchangeMessage(DialogOf(pDX), QString::fromUtf8(AfxTextParseInt));
-        pDX->Fail();
-    }
-    value = parsed;
+        return false;
+    text = CString(edit->text().toStdString());
+    return true;
 }
 
-void DDV_MinMaxInt(CDataExchange* pDX, int value, int minVal, int maxVal)
+void WriteEditText(const CDataExchange* pDX, int nIDC, const CString& text)
 {
-    if (!pDX->m_bSaveAndValidate || (minVal <= value && value <= maxVal))
-        return;
-    CString text;
-    text.Format(AfxTextParseIntRange, minVal, maxVal);
+    if (auto* edit = qobject_cast<QLineEdit*>(ControlOf(pDX, nIDC)))
+        edit->setText(QString::fromStdString(text.str()));
+}
+
+void ShowExchangeMessage(const CDataExchange* pDX, const CString& text)
+{
     ShowDataExchangeMessage(DialogOf(pDX), QString::fromStdString(text.str()));
-    pDX->Fail();
 }
 
 void DDX_Radio(CDataExchange* pDX, int nIDC, int& value)

@@ -9,26 +9,17 @@
 #include <QGuiApplication>
 #include <QPainter>
 
+#include "platform/CanvasSelection.h"
 #include "platform/qt/FontMapping.h"
 #include "platform/qt/Mnemonics.h"
 #include "platform/qt/QtCanvas.h"
 
 QColor ToQColor(COLORREF colour) { return QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour)); }
 
-struct CDC::Impl {
+struct CDC::Impl : CanvasSelection {
     QImage* target = nullptr;  // window surface or test image; null for a memory context
     bool memory = false;
     std::function<void()> onDraw;
-
-    // The objects a fresh canvas holds, for SelectObject to hand back.
-    CBrush stockBrush;
-    CFont stockFont;
-    CBitmap stockBitmap;
-
-    CBrush* brushObject = nullptr;
-    CFont* fontObject = nullptr;
-    CBitmap* bitmapObject = nullptr;
-    std::shared_ptr<GdiHandle> brush, font, bitmap;
 
     COLORREF textColour = 0x000000;
     COLORREF bkColour = 0xFFFFFF;
@@ -43,12 +34,9 @@ struct CDC::Impl {
         system->font = QGuiApplication::font();
         stockFont.Attach(system);
         stockBitmap.Attach(std::make_shared<BitmapHandle>());
-        brushObject = &stockBrush;
-        brush = stockBrush.Handle();
-        fontObject = &stockFont;
-        font = stockFont.Handle();
-        bitmapObject = &stockBitmap;
-        bitmap = stockBitmap.Handle();
+        Record(&stockBrush);
+        Record(&stockFont);
+        Record(&stockBitmap);
     }
 
     QImage* Surface() const
@@ -119,30 +107,21 @@ CBrush* CDC::SelectObject(CBrush* brush)
 {
     if (!m_impl || !brush || !dynamic_cast<BrushHandle*>(brush->Handle().get()))
         return nullptr;
-    CBrush* previous = m_impl->brushObject;
-    m_impl->brushObject = brush;
-    m_impl->brush = brush->Handle();
-    return previous;
+    return m_impl->Record(brush);
 }
 
 CFont* CDC::SelectObject(CFont* font)
 {
     if (!m_impl || !font || !dynamic_cast<FontHandle*>(font->Handle().get()))
         return nullptr;
-    CFont* previous = m_impl->fontObject;
-    m_impl->fontObject = font;
-    m_impl->font = font->Handle();
-    return previous;
+    return m_impl->Record(font);
 }
 
 CBitmap* CDC::SelectObject(CBitmap* bitmap)
 {
     if (!m_impl || !m_impl->memory || !bitmap || !dynamic_cast<BitmapHandle*>(bitmap->Handle().get()))
         return nullptr;
-    CBitmap* previous = m_impl->bitmapObject;
-    m_impl->bitmapObject = bitmap;
-    m_impl->bitmap = bitmap->Handle();
-    return previous;
+    return m_impl->Record(bitmap);
 }
 
 BOOL CDC::Rectangle(int left, int top, int right, int bottom)

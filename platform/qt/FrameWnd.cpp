@@ -10,11 +10,8 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "platform/DocTemplate.h"
-#include "platform/Document.h"
 #include "platform/Resources.h"
 #include "platform/View.h"
-#include "platform/WinApp.h"
 #include "platform/qt/FrameWidget.h"
 #include "platform/qt/KeyCodes.h"
 #include "platform/qt/Resources.h"
@@ -194,13 +191,6 @@ bool FrameWidget::focusNextPrevChild(bool)
     return false;
 }
 
-IMPLEMENT_DYNCREATE(CFrameWnd, CWnd)
-
-BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
-END_MESSAGE_MAP()
-
-CFrameWnd::CFrameWnd() = default;
-
 CFrameWnd::~CFrameWnd()
 {
     delete m_pViewActive;
@@ -208,23 +198,10 @@ CFrameWnd::~CFrameWnd()
     delete PeerWidget(this);
 }
 
-BOOL CFrameWnd::PreCreateWindow(CREATESTRUCT& cs)
-{
-    if (cs.style == 0)
-        cs.style = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE;
-    return TRUE;
-}
-
 BOOL CFrameWnd::LoadFrame(UINT nIDResource, CDocument* document, const CRuntimeClass* viewClass)
 {
     CREATESTRUCT cs;
-    if (CWinApp* app = AfxGetApp())
-        cs.lpszName = app->GetAppTitle();
-    if (document && document->GetDocTemplate()) {
-        CString title;
-        if (document->GetDocTemplate()->GetDocString(title, CSingleDocTemplate::windowTitle))
-            cs.lpszName = title;
-    }
+    cs.lpszName = FrameTitle(document);
     if (!PreCreateWindow(cs))
         return FALSE;
     m_dwStyle = cs.style;
@@ -241,50 +218,7 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, CDocument* document, const CRuntimeC
         widget->setWindowIcon(QIcon(QPixmap::fromImage(icon)));
     AttachPeer(*this, new WndPeer{widget});
 
-    if (viewClass) {
-        CCmdTarget* object = viewClass->CreateObject();
-        auto* view = dynamic_cast<CView*>(object);
-        if (!view || !view->Create(this, document)) {
-            delete object;
-            return FALSE;
-        }
-        m_pViewActive = view;
-    }
-    return TRUE;
-}
-
-CDocument* CFrameWnd::GetActiveDocument() const { return m_pViewActive ? m_pViewActive->GetDocument() : nullptr; }
-
-void CFrameWnd::OnUpdateFrameTitle()
-{
-    if (!(m_dwStyle & FWS_ADDTOTITLE))
-        return;
-    CDocument* document = GetActiveDocument();
-    if (!document || document->GetTitle().IsEmpty()) {
-        SetWindowText(m_strTitle);
-        return;
-    }
-    SetWindowText(CString(m_strTitle.str() + " - " + document->GetTitle().str()));
-}
-
-BOOL CFrameWnd::OnCmdMsg(UINT nID)
-{
-    AfxMessage msg;
-    msg.message = WM_COMMAND;
-    msg.id = nID;
-    BOOL handled = FALSE;
-    if (m_pViewActive)
-        handled = DeliverMessage(*m_pViewActive, msg);
-    if (!handled)
-        if (CDocument* document = GetActiveDocument())
-            handled = document->Dispatch(msg);
-    if (!handled)
-        handled = DeliverMessage(*this, msg);
-    if (!handled)
-        if (CWinApp* app = AfxGetApp())
-            handled = app->Dispatch(msg);
-    GdiFlush();
-    return handled;
+    return CreateActiveView(document, viewClass);
 }
 
 void CFrameWnd::OnClose()

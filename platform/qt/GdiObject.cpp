@@ -4,16 +4,6 @@
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/Resources.h"
 
-CGdiObject::~CGdiObject() = default;
-
-BOOL CGdiObject::DeleteObject()
-{
-    if (!m_handle)
-        return FALSE;
-    m_handle.reset();
-    return TRUE;
-}
-
 BOOL CBrush::CreateSolidBrush(COLORREF colour)
 {
     auto handle = std::make_shared<BrushHandle>();

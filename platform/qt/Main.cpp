@@ -8,13 +8,5 @@ int main(int argc, char** argv)
 {
     QApplication qtApp(argc, argv);
     PrepareQtApplication();
-
-    CWinApp* app = AfxGetApp();
-    if (!app)
-        return 1;
-    if (!app->InitInstance()) {
-        app->ExitInstance();
-        return 1;
-    }
-    return app->Run();
+    return AfxWinMain();
 }

@@ -12,6 +12,7 @@
 
 #include "platform/Document.h"
 #include "platform/FrameWnd.h"
+#include "platform/MessageDelivery.h"
 #include "platform/qt/FrameWidget.h"
 #include "platform/qt/KeyCodes.h"
 #include "platform/qt/WndPeer.h"
@@ -127,13 +128,6 @@ bool ViewWidget::focusNextPrevChild(bool)
 void ViewWidget::focusInEvent(QFocusEvent* event) { event->accept(); }
 void ViewWidget::focusOutEvent(QFocusEvent* event) { event->accept(); }
 
-IMPLEMENT_DYNAMIC(CView, CWnd)
-
-BEGIN_MESSAGE_MAP(CView, CWnd)
-END_MESSAGE_MAP()
-
-CView::CView() = default;
-
 CView::~CView()
 {
     if (m_pDocument && m_pDocument->m_pView == this)
@@ -159,9 +153,3 @@ BOOL CView::Create(CFrameWnd* parent, CDocument* document)
     AttachPeer(*this, new WndPeer{widget});
     return TRUE;
 }
-
-void CView::OnInitialUpdate() { Invalidate(); }
-
-void CView::OnKeyDown(UINT, UINT, UINT) { Default(); }
-
-void CView::OnLButtonDown(UINT, CPoint) { Default(); }

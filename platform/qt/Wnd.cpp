@@ -5,39 +5,13 @@
 
 #include "platform/DeviceContext.h"
 #include "platform/StandardIds.h"
-#include "platform/WinApp.h"
 #include "platform/qt/MessageBox.h"
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/WndPeer.h"
 
 namespace {
 std::vector<WindowSurface*> surfaces;
-
-struct CurrentMessage {
-    CWnd* wnd = nullptr;
-    const std::function<void()>* defaultProc = nullptr;
-};
-CurrentMessage currentMessage;
-int deliveryDepth = 0;
 }  // namespace
-
-IMPLEMENT_DYNCREATE(CWnd, CCmdTarget)
-
-BEGIN_MESSAGE_MAP(CWnd, CCmdTarget)
-END_MESSAGE_MAP()
-
-CWnd::CWnd() = default;
-
-CWnd::~CWnd()
-{
-    if (CWinApp* app = AfxGetApp(); app && app->m_pMainWnd == this)
-        app->m_pMainWnd = nullptr;
-    if (currentMessage.wnd == this)
-        currentMessage = {};
-    delete m_peer;
-}
-
-BOOL CWnd::PreCreateWindow(CREATESTRUCT&) { return TRUE; }
 
 void CWnd::SetWindowText(const CString& text)
 {
@@ -103,16 +77,6 @@ int CWnd::ReleaseDC(CDC* dc)
     return 1;
 }
 
-LRESULT CWnd::Default()
-{
-    if (currentMessage.wnd == this && currentMessage.defaultProc && *currentMessage.defaultProc) {
-        const std::function<void()>* proc = currentMessage.defaultProc;
-        currentMessage.defaultProc = nullptr;  // once per message
-        (*proc)();
-    }
-    return 0;
-}
-
 void AttachPeer(CWnd& wnd, WndPeer* peer)
 {
     if (wnd.m_peer != peer)
@@ -121,12 +85,6 @@ void AttachPeer(CWnd& wnd, WndPeer* peer)
 }
 
 QWidget* PeerWidget(const CWnd* wnd) { return wnd && wnd->Peer() ? wnd->Peer()->widget.data() : nullptr; }
-
-CWnd* AfxGetMainWnd()
-{
-    const CWinApp* app = AfxGetApp();
-    return app ? app->m_pMainWnd : nullptr;
-}
 
 WindowSurface::WindowSurface() { surfaces.push_back(this); }
 
@@ -153,21 +111,6 @@ void GdiFlush()
     const std::vector<WindowSurface*> all = surfaces;
     for (WindowSurface* surface : all)
         surface->Present();
-}
-
-BOOL DeliverMessage(CWnd& wnd, const AfxMessage& msg, const std::function<void()>& defaultProc)
-{
-    const CurrentMessage outer = currentMessage;
-    currentMessage = {&wnd, &defaultProc};
-    ++deliveryDepth;
-    const BOOL handled = wnd.Dispatch(msg);
-    if (!handled && defaultProc)
-        defaultProc();
-    --deliveryDepth;
-    currentMessage = outer;
-    if (deliveryDepth == 0)
-        GdiFlush();
-    return handled;
 }
 
 int AfxMessageBox(const CString& text)

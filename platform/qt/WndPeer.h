@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include <QImage>
 #include <QPointer>
 #include <QWidget>
@@ -13,7 +11,6 @@ struct WndPeer {
     QPointer<QWidget> widget;
 };
 
-void AttachPeer(CWnd& wnd, WndPeer* peer);  // the CWnd owns the peer from then on
 QWidget* PeerWidget(const CWnd* wnd);  // null for null or unattached windows
 
 // A widget that keeps its window's drawing on a persistent surface as large as its client area
@@ -41,7 +38,3 @@ protected:
 };
 
 WindowSurface* SurfaceOf(const CWnd* wnd);
-
-// Delivers one window message to wnd's handlers: CWnd::Default inside them runs defaultProc;
-// with no handler defaultProc runs by itself. What the handlers drew is on the screen afterwards.
-BOOL DeliverMessage(CWnd& wnd, const AfxMessage& msg, const std::function<void()>& defaultProc = {});

@@ -1,7 +1,7 @@
 #include "platform/DataExchange.h"
 
 #include "platform/Dialog.h"
-#include "platform/StandardTexts.h"
+#include "platform/DialogControls.h"
 #include "platform/win32/WideText.h"
 #include "platform/win32/WndPeer.h"
 
@@ -12,23 +12,6 @@ HWND DialogHwnd(const CDataExchange* pDX) { return PeerHwnd(pDX->m_pDlgWnd); }
 bool IsRadioButton(HWND control) { return SendMessageW(control, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON; }
 
 }  // namespace
-
-CDataExchange::CDataExchange(CDialog* pDlgWnd, BOOL bSaveAndValidate)
-    : m_bSaveAndValidate(bSaveAndValidate), m_pDlgWnd(pDlgWnd)
-{
-}
-
-void CDataExchange::PrepareCtrl(int nIDC)
-{
-    m_idLastControl = nIDC;
-    m_bEditLastControl = FALSE;
-}
-
-void CDataExchange::PrepareEditCtrl(int nIDC)
-{
-    m_idLastControl = nIDC;
-    m_bEditLastControl = TRUE;
-}
 
 void CDataExchange::Fail()
 {
@@ -50,36 +33,23 @@ void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl)
         AttachPeer(rControl, new WndPeer{control});
 }
 
-void DDX_Text(CDataExchange* pDX, int nIDC, int& value)
+bool ReadEditText(const CDataExchange* pDX, int nIDC, CString& text)
 {
-    pDX->PrepareEditCtrl(nIDC);
-    HWND dialog = DialogHwnd(pDX);
-    HWND edit = GetDlgItem(dialog, nIDC);
+    HWND edit = GetDlgItem(DialogHwnd(pDX), nIDC);
     if (!edit)
-        return;
-    if (!pDX->m_bSaveAndValidate) {
-        SetWindowTextW(edit, std::to_wstring(value).c_str());
-        return;
-    }
-    std::wstring text(std::size_t(GetWindowTextLengthW(edit)) + 1, L'\0');
-    text.resize(std::size_t(GetWindowTextW(edit, text.data(), int(text.size()))));
-    std::int32_t parsed = 0;
-    if (!ParseDialogInteger(Narrow(text), parsed)) {
-        AfxMessageBox(AfxTextParseInt);
-        pDX->Fail();
-    }
-    value = parsed;
+        return false;
+    text = WindowTextOf(edit);
+    return true;
 }
 
-void DDV_MinMaxInt(CDataExchange* pDX, int value, int minVal, int maxVal)
+void WriteEditText(const CDataExchange* pDX, int nIDC, const CString& text)
 {
-    if (!pDX->m_bSaveAndValidate || (minVal <= value && value <= maxVal))
-        return;
-    CString text;
-    text.Format(AfxTextParseIntRange, minVal, maxVal);
-    AfxMessageBox(text);
-    pDX->Fail();
+    if (HWND edit = GetDlgItem(DialogHwnd(pDX), nIDC))
+        SetWindowTextW(edit, Widen(text.str()).c_str());
 }
+
+// AfxMessageBox puts it over the dialog, the main window's active popup.
+void ShowExchangeMessage(const CDataExchange*, const CString& text) { AfxMessageBox(text); }
 
 void DDX_Radio(CDataExchange* pDX, int nIDC, int& value)
 {

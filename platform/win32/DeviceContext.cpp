@@ -16,7 +16,7 @@ CDC::Impl::Impl(HDC hdc_, bool memory_)
 {
     stockBrush.Attach(std::make_shared<GdiHandle>(GetStockObject(WHITE_BRUSH), false));
     stockFont.Attach(std::make_shared<GdiHandle>(GetStockObject(SYSTEM_FONT), false));
-    if (memory)
+    if (memory)  // the initial bitmap, which holds no picture to copy
         stockBitmap.Attach(std::make_shared<GdiHandle>(ownBitmap, false));
     ::SelectObject(hdc, stockBrush.Handle()->object);
     ::SelectObject(hdc, GetStockObject(BLACK_PEN));
@@ -25,14 +25,10 @@ CDC::Impl::Impl(HDC hdc_, bool memory_)
     ::SetTextColor(hdc, RGB(0, 0, 0));
     ::SetBkColor(hdc, RGB(255, 255, 255));
     ::SetTextAlign(hdc, TA_LEFT | TA_TOP | TA_NOUPDATECP);
-    brushObject = &stockBrush;
-    brush = stockBrush.Handle();
-    fontObject = &stockFont;
-    font = stockFont.Handle();
-    if (memory) {
-        bitmapObject = &stockBitmap;
-        bitmap = stockBitmap.Handle();
-    }
+    Record(&stockBrush);
+    Record(&stockFont);
+    if (memory)
+        Record(&stockBitmap);
 }
 
 // The objects selected last are deselected here, before the handles that hold them let go.
@@ -70,30 +66,21 @@ CBrush* CDC::SelectObject(CBrush* brush)
 {
     if (!m_impl || !brush || !Select(m_impl->hdc, brush->Handle(), OBJ_BRUSH))
         return nullptr;
-    CBrush* previous = m_impl->brushObject;
-    m_impl->brushObject = brush;
-    m_impl->brush = brush->Handle();
-    return previous;
+    return m_impl->Record(brush);
 }
 
 CFont* CDC::SelectObject(CFont* font)
 {
     if (!m_impl || !font || !Select(m_impl->hdc, font->Handle(), OBJ_FONT))
         return nullptr;
-    CFont* previous = m_impl->fontObject;
-    m_impl->fontObject = font;
-    m_impl->font = font->Handle();
-    return previous;
+    return m_impl->Record(font);
 }
 
 CBitmap* CDC::SelectObject(CBitmap* bitmap)
 {
     if (!m_impl || !m_impl->memory || !bitmap || !Select(m_impl->hdc, bitmap->Handle(), OBJ_BITMAP))
         return nullptr;
-    CBitmap* previous = m_impl->bitmapObject;
-    m_impl->bitmapObject = bitmap;
-    m_impl->bitmap = bitmap->Handle();
-    return previous;
+    return m_impl->Record(bitmap);
 }
 
 BOOL CDC::Rectangle(int left, int top, int right, int bottom)

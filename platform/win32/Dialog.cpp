@@ -1,6 +1,7 @@
 #include "platform/Dialog.h"
 
 #include "platform/Edit.h"
+#include "platform/MessageDelivery.h"
 #include "platform/Resources.h"
 #include "platform/win32/DialogTemplateBuilder.h"
 #include "platform/win32/WndPeer.h"
@@ -51,17 +52,6 @@ INT_PTR CALLBACK DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
 
 }  // namespace
 
-IMPLEMENT_DYNAMIC(CDialog, CWnd)
-
-BEGIN_MESSAGE_MAP(CDialog, CWnd)
-    ON_COMMAND(IDOK, &CDialog::OnOK)
-    ON_COMMAND(IDCANCEL, &CDialog::OnCancel)
-END_MESSAGE_MAP()
-
-CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd) : m_nIDHelp(nIDTemplate), m_pParentWnd(pParentWnd) {}
-
-CDialog::~CDialog() = default;
-
 int CDialog::DoModal()
 {
     const DialogTemplate* dialogTemplate = AfxFindDialogTemplate(m_nIDHelp);
@@ -78,34 +68,6 @@ int CDialog::DoModal()
                                 owner, DialogProc, reinterpret_cast<LPARAM>(this));
     AttachPeer(*this, nullptr);
     return int(result);
-}
-
-BOOL CDialog::OnInitDialog()
-{
-    UpdateData(FALSE);
-    return TRUE;
-}
-
-void CDialog::OnOK()
-{
-    if (!UpdateData(TRUE))
-        return;
-    EndDialog(IDOK);
-}
-
-void CDialog::OnCancel() { EndDialog(IDCANCEL); }
-
-void CDialog::DoDataExchange(CDataExchange*) {}
-
-BOOL CDialog::UpdateData(BOOL bSaveAndValidate)
-{
-    CDataExchange dx(this, bSaveAndValidate);
-    try {
-        DoDataExchange(&dx);
-    } catch (const CUserException&) {
-        return FALSE;
-    }
-    return TRUE;
 }
 
 void CDialog::EndDialog(int nResult)

@@ -2,11 +2,8 @@
 
 #include <vector>
 
-#include "platform/DocTemplate.h"
-#include "platform/Document.h"
 #include "platform/Resources.h"
 #include "platform/View.h"
-#include "platform/WinApp.h"
 #include "platform/win32/WideText.h"
 #include "platform/win32/WndPeer.h"
 
@@ -17,12 +14,7 @@ std::wstring FrameClassName(UINT id) { return L"TovikFrame" + std::to_wstring(id
 
 LRESULT CALLBACK FrameProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_NCCREATE) {
-        auto* frame = static_cast<CFrameWnd*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        AttachPeer(*frame, new WndPeer{hwnd});
-        return DefWindowProcW(hwnd, message, wParam, lParam);
-    }
-    auto* frame = dynamic_cast<CFrameWnd*>(WndFromHwnd(hwnd));
+    auto* frame = WndForMessage<CFrameWnd>(hwnd, message, lParam);
     if (!frame)
         return DefWindowProcW(hwnd, message, wParam, lParam);
     switch (message) {
@@ -114,13 +106,6 @@ HACCEL BuildAccelerators(UINT id)
 
 }  // namespace
 
-IMPLEMENT_DYNCREATE(CFrameWnd, CWnd)
-
-BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
-END_MESSAGE_MAP()
-
-CFrameWnd::CFrameWnd() = default;
-
 CFrameWnd::~CFrameWnd()
 {
     delete m_pViewActive;
@@ -132,23 +117,9 @@ CFrameWnd::~CFrameWnd()
     }
 }
 
-BOOL CFrameWnd::PreCreateWindow(CREATESTRUCT& cs)
-{
-    if (cs.style == 0)
-        cs.style = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE;
-    return TRUE;
-}
-
 BOOL CFrameWnd::LoadFrame(UINT nIDResource, CDocument* document, const CRuntimeClass* viewClass)
 {
-    m_strTitle = CString();
-    if (CWinApp* app = AfxGetApp())
-        m_strTitle = app->GetAppTitle();
-    if (document && document->GetDocTemplate()) {
-        CString title;
-        if (document->GetDocTemplate()->GetDocString(title, CSingleDocTemplate::windowTitle))
-            m_strTitle = title;
-    }
+    m_strTitle = FrameTitle(document);
     const std::wstring title = Widen(m_strTitle.str());
     CREATESTRUCT cs{};
     cs.x = cs.y = cs.cx = cs.cy = CW_USEDEFAULT;
@@ -174,50 +145,7 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, CDocument* document, const CRuntimeC
     }
     m_peer->accelerators = BuildAccelerators(nIDResource);
 
-    if (viewClass) {
-        CCmdTarget* object = viewClass->CreateObject();
-        auto* view = dynamic_cast<CView*>(object);
-        if (!view || !view->Create(this, document)) {
-            delete object;
-            return FALSE;
-        }
-        m_pViewActive = view;
-    }
-    return TRUE;
-}
-
-CDocument* CFrameWnd::GetActiveDocument() const { return m_pViewActive ? m_pViewActive->GetDocument() : nullptr; }
-
-void CFrameWnd::OnUpdateFrameTitle()
-{
-    if (!(m_dwStyle & FWS_ADDTOTITLE))
-        return;
-    CDocument* document = GetActiveDocument();
-    if (!document || document->GetTitle().IsEmpty()) {
-        SetWindowText(m_strTitle);
-        return;
-    }
-    SetWindowText(CString(m_strTitle.str() + " - " + document->GetTitle().str()));
-}
-
-BOOL CFrameWnd::OnCmdMsg(UINT nID)
-{
-    AfxMessage msg;
-    msg.message = WM_COMMAND;
-    msg.id = nID;
-    BOOL handled = FALSE;
-    if (m_pViewActive)
-        handled = DeliverMessage(*m_pViewActive, msg);
-    if (!handled)
-        if (CDocument* document = GetActiveDocument())
-            handled = document->Dispatch(msg);
-    if (!handled)
-        handled = DeliverMessage(*this, msg);
-    if (!handled)
-        if (CWinApp* app = AfxGetApp())
-            handled = app->Dispatch(msg);
-    GdiFlush();
-    return handled;
+    return CreateActiveView(document, viewClass);
 }
 
 void CFrameWnd::OnClose()

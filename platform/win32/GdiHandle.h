@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/CanvasSelection.h"
 #include "platform/DeviceContext.h"
 #include "platform/GdiObject.h"
 
@@ -22,23 +23,12 @@ struct GdiHandle {
     }
 };
 
-struct CDC::Impl {
+struct CDC::Impl : CanvasSelection {
     HDC hdc;
     bool memory;  // made by CreateCompatibleDC: deleted with the canvas
 
     // What the context held before the canvas took it over, put back when the canvas goes.
     HGDIOBJ ownBrush, ownPen, ownFont, ownBitmap;
-
-    // The fresh defaults, for SelectObject to hand back; a memory context's bitmap is its initial
-    // one, which has nothing to copy from.
-    CBrush stockBrush;
-    CFont stockFont;
-    CBitmap stockBitmap;
-
-    CBrush* brushObject = nullptr;
-    CFont* fontObject = nullptr;
-    CBitmap* bitmapObject = nullptr;
-    std::shared_ptr<GdiHandle> brush, font, bitmap;
 
     Impl(HDC hdc_, bool memory_);
     Impl(const Impl&) = delete;

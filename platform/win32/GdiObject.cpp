@@ -7,16 +7,6 @@
 #include "platform/win32/GdiHandle.h"
 #include "platform/win32/WideText.h"
 
-CGdiObject::~CGdiObject() = default;
-
-BOOL CGdiObject::DeleteObject()
-{
-    if (!m_handle)
-        return FALSE;
-    m_handle.reset();
-    return TRUE;
-}
-
 BOOL CBrush::CreateSolidBrush(COLORREF colour)
 {
     HBRUSH brush = ::CreateSolidBrush(colour & 0x00FFFFFF);

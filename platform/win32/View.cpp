@@ -6,6 +6,7 @@
 
 #include "platform/Document.h"
 #include "platform/FrameWnd.h"
+#include "platform/MessageDelivery.h"
 #include "platform/win32/ViewWindow.h"
 #include "platform/win32/WndPeer.h"
 
@@ -22,12 +23,7 @@ std::unordered_map<const CView*, int>& paintRoutines()
 
 LRESULT CALLBACK ViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_NCCREATE) {
-        auto* view = static_cast<CView*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        AttachPeer(*view, new WndPeer{hwnd});
-        return DefWindowProcW(hwnd, message, wParam, lParam);
-    }
-    auto* view = dynamic_cast<CView*>(WndFromHwnd(hwnd));
+    auto* view = WndForMessage<CView>(hwnd, message, lParam);
     if (!view)
         return DefWindowProcW(hwnd, message, wParam, lParam);
     LRESULT result = 0;
@@ -76,13 +72,6 @@ bool RegisterViewClass()
 
 }  // namespace
 
-IMPLEMENT_DYNAMIC(CView, CWnd)
-
-BEGIN_MESSAGE_MAP(CView, CWnd)
-END_MESSAGE_MAP()
-
-CView::CView() = default;
-
 CView::~CView()
 {
     if (m_pDocument && m_pDocument->m_pView == this)
@@ -121,12 +110,6 @@ BOOL CView::Create(CFrameWnd* parent, CDocument* document)
         SetFocus(hwnd);
     return TRUE;
 }
-
-void CView::OnInitialUpdate() { Invalidate(); }
-
-void CView::OnKeyDown(UINT, UINT, UINT) { Default(); }
-
-void CView::OnLButtonDown(UINT, CPoint) { Default(); }
 
 int PaintRoutineCount(const CView* view)
 {

@@ -1,6 +1,5 @@
 #include <unordered_map>
 
-#include "platform/WinApp.h"
 #include "platform/win32/WideText.h"
 #include "platform/win32/WndPeer.h"
 
@@ -12,31 +11,7 @@ std::unordered_map<HWND, CWnd*>& windows()
     return map;
 }
 
-struct CurrentMessage {
-    CWnd* wnd = nullptr;
-    const std::function<void()>* defaultProc = nullptr;
-};
-CurrentMessage currentMessage;
-
 }  // namespace
-
-IMPLEMENT_DYNCREATE(CWnd, CCmdTarget)
-
-BEGIN_MESSAGE_MAP(CWnd, CCmdTarget)
-END_MESSAGE_MAP()
-
-CWnd::CWnd() = default;
-
-CWnd::~CWnd()
-{
-    if (CWinApp* app = AfxGetApp(); app && app->m_pMainWnd == this)
-        app->m_pMainWnd = nullptr;
-    if (currentMessage.wnd == this)
-        currentMessage = {};
-    AttachPeer(*this, nullptr);
-}
-
-BOOL CWnd::PreCreateWindow(CREATESTRUCT&) { return TRUE; }
 
 void CWnd::SetWindowText(const CString& text)
 {
@@ -47,11 +22,7 @@ void CWnd::SetWindowText(const CString& text)
 CString CWnd::GetWindowText() const
 {
     HWND hwnd = PeerHwnd(this);
-    if (!hwnd)
-        return CString();
-    std::wstring text(std::size_t(GetWindowTextLengthW(hwnd)) + 1, L'\0');
-    text.resize(std::size_t(GetWindowTextW(hwnd, text.data(), int(text.size()))));
-    return CString(Narrow(text));
+    return hwnd ? WindowTextOf(hwnd) : CString();
 }
 
 BOOL CWnd::ShowWindow(int nCmdShow)
@@ -80,16 +51,6 @@ void CWnd::GetClientRect(CRect* rect) const
     *rect = CRect(r.left, r.top, r.right, r.bottom);
 }
 
-LRESULT CWnd::Default()
-{
-    if (currentMessage.wnd == this && currentMessage.defaultProc && *currentMessage.defaultProc) {
-        const std::function<void()>* proc = currentMessage.defaultProc;
-        currentMessage.defaultProc = nullptr;  // once per message
-        (*proc)();
-    }
-    return 0;
-}
-
 void AttachPeer(CWnd& wnd, WndPeer* peer)
 {
     if (wnd.m_peer == peer)
@@ -104,27 +65,17 @@ void AttachPeer(CWnd& wnd, WndPeer* peer)
         windows()[peer->hwnd] = &wnd;
 }
 
+CString WindowTextOf(HWND hwnd)
+{
+    std::wstring text(std::size_t(GetWindowTextLengthW(hwnd)) + 1, L'\0');
+    text.resize(std::size_t(GetWindowTextW(hwnd, text.data(), int(text.size()))));
+    return CString(Narrow(text));
+}
+
 HWND PeerHwnd(const CWnd* wnd) { return wnd && wnd->Peer() ? wnd->Peer()->hwnd : nullptr; }
 
 CWnd* WndFromHwnd(HWND hwnd)
 {
     const auto found = windows().find(hwnd);
     return found == windows().end() ? nullptr : found->second;
-}
-
-CWnd* AfxGetMainWnd()
-{
-    const CWinApp* app = AfxGetApp();
-    return app ? app->m_pMainWnd : nullptr;
-}
-
-BOOL DeliverMessage(CWnd& wnd, const AfxMessage& msg, const std::function<void()>& defaultProc)
-{
-    const CurrentMessage outer = currentMessage;
-    currentMessage = {&wnd, &defaultProc};
-    const BOOL handled = wnd.Dispatch(msg);
-    if (!handled && defaultProc)
-        defaultProc();
-    currentMessage = outer;
-    return handled;
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "platform/Wnd.h"
 
 // What stands behind a CWnd on the Windows backend: its window handle, and for a frame its
@@ -17,10 +15,20 @@ struct WndPeer {
     }
 };
 
-void AttachPeer(CWnd& wnd, WndPeer* peer);  // the CWnd owns the peer from then on; null detaches
 HWND PeerHwnd(const CWnd* wnd);  // null for null or unattached windows
 CWnd* WndFromHwnd(HWND hwnd);  // the CWnd attached to hwnd, null for none
+CString WindowTextOf(HWND hwnd);
 
-// Delivers one window message to wnd's handlers: CWnd::Default inside them runs defaultProc;
-// with no handler defaultProc runs by itself. TRUE when a handler took it.
-BOOL DeliverMessage(CWnd& wnd, const AfxMessage& msg, const std::function<void()>& defaultProc = {});
+// A window procedure's CWnd for message: WM_NCCREATE attaches hwnd to the Wnd passed as the
+// creation parameter; null for that message and for those before it or after the detach, which
+// are the system's alone.
+template <class Wnd>
+Wnd* WndForMessage(HWND hwnd, UINT message, LPARAM lParam)
+{
+    if (message == WM_NCCREATE) {
+        auto* wnd = static_cast<Wnd*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        AttachPeer(*wnd, new WndPeer{hwnd});
+        return nullptr;
+    }
+    return dynamic_cast<Wnd*>(WndFromHwnd(hwnd));
+}
