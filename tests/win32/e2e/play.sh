@@ -65,6 +65,11 @@ popups() {
     grep -q 'Map State: IsViewable' <<<"$info" && grep -q 'Override Redirect State: yes' <<<"$info" && echo "$w"
   done | sort
 }
+# focused ID: whether X gives the keys to that window. Wine moves the X focus to the window it
+# activates, a moment after it shows; a window closed before it has had the focus leaves its
+# owner inactive, and the keys then go nowhere. So keys go to a new window once it has the focus,
+# and the window it returns to must have it again when it closes.
+focused() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$(($1))" ]; }
 appeared() { comm -13 <(echo "$before") <("$1") | grep -q .; }
 picture() { # picture NAME: the main window as the screen shows it, into $pictures/windows-NAME.png
   [ -z "$pictures" ] || import -window root -crop 500x350+50+50 +repage "$pictures/windows-$1.png"
@@ -129,11 +134,17 @@ xdotool mousemove --sync $((gx + 460)) $((gy + 330)) windowfocus --sync "$main_w
 # shot NAME: a dump of the main window (frame included) into $work/NAME.xwd. A dump of the root
 # shows the program's later windows black; the window's own shows it as it is.
 shot() { xwd -id "$main_win" -silent -out "$work/$1.xwd"; }
+# still NAME: a shot of a screen that stands still, the same in two dumps 100 ms apart (Wine may
+# put a paint that takes long on the screen half done).
+still() {
+  shot "$1" && sleep 0.1 && xwd -id "$main_win" -silent -out "$work/$1.again" &&
+    cmp -s "$work/$1.xwd" "$work/$1.again" && rm -f "$work/$1.again"
+}
 
 # --- title screen; the view is the client area
 view=''
 title_ready() {
-  shot title && view=$(check find-view "$at/title.xwd" "$cx" "$cy" "$cw" "$ch") &&
+  still title && view=$(check find-view "$at/title.xwd" "$cx" "$cy" "$cw" "$ch") &&
     check title "$at/title.xwd" $view "$logo" >"$work/title.txt"
 }
 if ! wait_for 10000 title_ready; then
@@ -149,7 +160,9 @@ picture title
 dialog='^開始前設定$'
 xdotool key space
 wait_for 10000 win_visible "$dialog" || fail "space on the title screen opened no \"開始前設定\" window"
-geometry "$(windows_named "$dialog" | head -n1)"
+dialog_win=$(windows_named "$dialog" | head -n1)
+wait_for 3000 focused "$dialog_win" || fail "the settings dialog did not get the focus"
+geometry "$dialog_win"
 log "settings dialog shown: ${gw}x${gh} at ($gx, $gy)"
 clear_box='End BackSpace BackSpace BackSpace BackSpace BackSpace'
 # Element numbers 20 to 29 in number order (the order the dialog offers first): each question's
@@ -161,6 +174,7 @@ before=$(visible_windows)
 xdotool key Return
 wait_for 10000 appeared visible_windows || fail "a count of 5 brought no message window"
 message=$(comm -13 <(echo "$before") <(visible_windows) | head -n1)
+wait_for 3000 focused "$message" || fail "the message window did not get the focus"
 log "message window $(printf '0x%x' "$message"): \"$(xdotool getwindowname "$message")\""
 win_visible "$dialog" || fail "the settings dialog closed although the count 5 was rejected"
 if [ -n "$pictures" ]; then
@@ -172,20 +186,30 @@ message_gone() { ! visible_windows | grep -qx "$message"; }
 wait_for 10000 message_gone || fail "Enter did not close the message window"
 sleep 0.2
 win_visible "$dialog" || fail "the settings dialog closed with the message"
+wait_for 3000 focused "$dialog_win" || fail "the settings dialog did not get the focus back from the message"
 log "message closed, dialog still open"
 # The focus is back in the count box.
 # shellcheck disable=SC2086
 xdotool key --delay 20 $clear_box 1 0 Return
 wait_for 10000 win_gone "$dialog" || fail "a count of 10 and Enter did not close the settings dialog"
+wait_for 3000 focused "$main_win" || fail "the main window did not get the focus back from the settings dialog"
 log "settings accepted"
 
-quiz_ok() { shot "$1" && check quiz "$at/$1.xwd" $view "$tile" >"$work/$1.txt"; }
+quiz_ok() { still "$1" && check quiz "$at/$1.xwd" $view "$tile" >"$work/$1.txt"; }
 wait_for 10000 quiz_ok q0 || { cat "$work/q0.txt"; fail "the quiz screen is not shown after the dialog"; }
 log "quiz screen checked"
 picture quiz
 
 # shows SHOT BOX TEXT: whether the quiz box shows exactly TEXT, as the program draws it
-shows() { check label "$at/$1.xwd" $view "$2" "$3"; }
+# (what the checker said, and its status, in $work/shows.txt)
+shows() {
+  local status
+  check label "$at/$1.xwd" $view "$2" "$3" >"$work/shows.txt" 2>&1
+  status=$?
+  echo "(status $status)" >>"$work/shows.txt"
+  return $status
+}
+said() { tr '\n' ' ' <"$work/shows.txt"; }
 
 # press KEY NAME: presses KEY and dumps the window in a tight loop until the screen has changed and
 # then stood still for 600 ms (twice the verdict's pause), or for 5 s at most; the checker, which
@@ -227,16 +251,16 @@ declare -A accepted_keys=()
 for question in $(seq 1 10); do
   name=${names[question - 1]} symbol=${symbols[question - 1]}
   remaining=$(printf '残り%03d問' $((10 - question)))
-  shows "$current" question "$name" || fail "question $question: the question box does not show \"$name\""
-  shows "$current" remaining "$remaining" || fail "question $question: the remaining box does not show \"$remaining\""
+  shows "$current" question "$name" || fail "question $question: the question box does not show \"$name\": $(said)"
+  shows "$current" remaining "$remaining" || fail "question $question: the remaining box does not show \"$remaining\": $(said)"
   # Exactly one box shows the answer's symbol: its arrow must be the one that yields the ring.
   right_key=''
   for key in "${keys[@]}"; do
-    shows "$current" "${box_of[$key]}" "$symbol" >/dev/null
+    shows "$current" "${box_of[$key]}" "$symbol"
     case $? in
       0) [ -z "$right_key" ] || fail "question $question: \"$symbol\" shows in two boxes"; right_key=$key ;;
       1) ;;
-      *) fail "question $question: the checker failed on the ${box_of[$key]} box" ;;
+      *) fail "question $question: the checker failed on the ${box_of[$key]} box: $(said)" ;;
     esac
   done
   [ -n "$right_key" ] || fail "question $question: no box shows \"$symbol\""
@@ -308,7 +332,7 @@ if [ -n "$pictures" ]; then
   done
 fi
 
-result_ok() { shot "$1" && check result "$at/$1.xwd" $view "$tile" >"$work/$1.txt"; }
+result_ok() { still "$1" && check result "$at/$1.xwd" $view "$tile" >"$work/$1.txt"; }
 wait_for 3000 result_ok result || { cat "$work/result.txt"; fail "no result screen after the tenth right answer"; }
 log "result screen checked"
 picture result
@@ -320,12 +344,15 @@ xdotool key alt+h
 wait_for 5000 appeared popups || fail "Alt+H opened no menu"
 xdotool key Return
 wait_for 10000 win_visible "$about" || fail "Alt+H and Enter opened no \"Tovikのﾊﾞｰｼﾞｮﾝ情報\" window"
-geometry "$(windows_named "$about" | head -n1)"
+about_win=$(windows_named "$about" | head -n1)
+wait_for 3000 focused "$about_win" || fail "the about box did not get the focus"
+geometry "$about_win"
 log "about box shown: ${gw}x${gh} at ($gx, $gy)"
-sleep 0.3
+[ -z "$pictures" ] || sleep 0.3  # painted whole
 picture about
 xdotool key Return
 wait_for 10000 win_gone "$about" || fail "Enter did not close the about box"
+wait_for 3000 focused "$main_win" || fail "the main window did not get the focus back from the about box"
 result_back() {
   result_ok result-after-about &&
     check same "$at/result.xwd" "$at/result-after-about.xwd" "$vx" "$vy" "$vw" "$vh" >"$work/result-after-about.txt"
@@ -342,11 +369,14 @@ log "back on the title screen"
 # --- Game > Go to title leaves a game begun: a second game, with the dialog's values of the first
 xdotool key space
 wait_for 10000 win_visible "$dialog" || fail "space on the title screen opened no settings dialog the second time"
+dialog_win=$(windows_named "$dialog" | head -n1)
+wait_for 3000 focused "$dialog_win" || fail "the settings dialog did not get the focus the second time"
 xdotool key Return
 wait_for 10000 win_gone "$dialog" || fail "Enter did not close the settings dialog the second time"
+wait_for 3000 focused "$main_win" || fail "the main window did not get the focus back from the second settings dialog"
 wait_for 10000 quiz_ok second || { cat "$work/second.txt"; fail "no quiz screen in the second game"; }
-shows second question "${names[0]}" || fail "the second game does not begin with \"${names[0]}\""
-shows second remaining '残り009問' || fail "the second game is not one of 10 questions"
+shows second question "${names[0]}" || fail "the second game does not begin with \"${names[0]}\": $(said)"
+shows second remaining '残り009問' || fail "the second game is not one of 10 questions: $(said)"
 before=$(popups)
 xdotool key alt+g
 wait_for 5000 appeared popups || fail "Alt+G opened no menu"
