@@ -51,5 +51,9 @@ void CDocument::SetTitle(const CString& title)
 void CDocument::SetPathName(const char* pathName)
 {
     m_strPathName = CString(pathName);
-    SetTitle(CString(std::filesystem::path(m_strPathName.str()).filename().string()));
+    // Through UTF-8 both ways: the narrow std::filesystem conversions are the system code page's on
+    // Windows.
+    const std::string& utf8 = m_strPathName.str();
+    const std::u8string name = std::filesystem::path(std::u8string(utf8.begin(), utf8.end())).filename().u8string();
+    SetTitle(CString(std::string(name.begin(), name.end())));
 }

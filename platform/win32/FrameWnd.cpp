@@ -45,6 +45,11 @@ LRESULT CALLBACK FrameProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
             if (HWND view = PeerHwnd(frame->GetActiveView()))
                 MoveWindow(view, 0, 0, LOWORD(lParam), HIWORD(lParam), TRUE);
         return 0;
+    case WM_SYSCOMMAND:
+        // Without a maximize box or a sizing border the window keeps its size, whoever asks.
+        if ((wParam & 0xFFF0) == SC_MAXIMIZE && !(GetWindowLongW(hwnd, GWL_STYLE) & WS_MAXIMIZEBOX))
+            return 0;
+        break;
     case WM_CLOSE:
         frame->OnClose();
         return 0;
