@@ -22,14 +22,9 @@ INT_PTR CALLBACK DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
     if (message == WM_INITDIALOG) {
         auto* dialog = reinterpret_cast<CDialog*>(lParam);
         AttachPeer(*dialog, new WndPeer{hwnd});
-        if (!dialog->OnInitDialog())
-            return FALSE;
-        // The system focuses the first tab stop; an edit box gets its text selected, as when
-        // the dialog's navigation brings the focus to it.
-        if (HWND first = GetNextDlgTabItem(hwnd, nullptr, FALSE);
-            first && (SendMessageW(first, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL))
-            SendMessageW(first, EM_SETSEL, 0, -1);
-        return TRUE;
+        // TRUE: the system focuses the first tab stop, and selects the text of an edit box that
+        // gets the focus this way.
+        return dialog->OnInitDialog();
     }
     CDialog* dialog = DialogOf(hwnd);
     if (!dialog)
