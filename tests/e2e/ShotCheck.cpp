@@ -12,16 +12,16 @@
 // cx..ch is the main window's client area and vx..vh the view, in pixels of the shot. Exit status 0
 // when the check holds, 1 when it fails (each fault on a line of its own: the screen is not, or not
 // yet, what was expected), 2 on bad input (a bad argument or a malformed dump).
+//
+// The expected labels are drawn by the program's own drawing code on the backend the program
+// runs on: ShotCheckQt.cpp for Qt, tests/win32/e2e/ShotCheckGdi.cpp for GDI (which adds a
+// command of its own).
+
+#include "tests/e2e/ShotCheck.h"
 
 #include "game/ScreenLayout.h"
-#include "platform/qt/FontMapping.h"
-#include "platform/qt/QtCanvas.h"
 #include "render/Primitives.h"
 #include "render/ScreenRects.h"
-#include "tools/Offscreen.h"
-
-#include <QGuiApplication>
-#include <QImage>
 
 #include <algorithm>
 #include <charconv>
@@ -30,16 +30,10 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
-
-struct Rgb {
-    int r, g, b;
-    bool operator==(const Rgb&) const = default;
-};
 
 constexpr Rgb kWhite{255, 255, 255};
 constexpr Rgb kBlack{0, 0, 0};
@@ -48,13 +42,7 @@ bool IsRed(Rgb c) { return c.r >= 160 && c.r - c.g >= 100 && c.r - c.b >= 100; }
 
 bool IsDark(Rgb c) { return c.r < 128 && c.g < 128 && c.b < 128; }
 
-struct Shot {
-    int width = 0, height = 0;
-    std::vector<Rgb> pixels;
-
-    Rgb At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
-    bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
-};
+using Shot = Picture;  // of the main window, as the screen showed it
 
 std::uint32_t Be32(const unsigned char* p)
 {
@@ -162,22 +150,6 @@ bool ViewPixel(const Shot& shot, const View& v, int x, int y, Rgb& out)
     return true;
 }
 
-bool LoadBmp(const std::string& path, QImage& image)
-{
-    if (!image.load(QString::fromStdString(path))) {
-        std::fprintf(stderr, "%s: cannot load the bitmap\n", path.c_str());
-        return false;
-    }
-    image = image.convertToFormat(QImage::Format_RGB32);
-    return true;
-}
-
-Rgb BmpAt(const QImage& image, int x, int y)
-{
-    const QRgb c = image.pixel(x, y);
-    return {qRed(c), qGreen(c), qBlue(c)};
-}
-
 // A box drawn by Rectangle with the default pen and brush: a black one-pixel outline on its
 // edges and a white band just inside, where no text reaches.
 void CheckBox(const Shot& shot, const View& v, const LayoutRect& r, int band, Faults& faults)
@@ -214,7 +186,7 @@ int DarkPixels(const Shot& shot, const View& v, const LayoutRect& r)
 }
 
 // Every visible pixel outside the given rectangles shows the star-field tile repeated from (0, 0).
-void CheckStarField(const Shot& shot, const View& v, const QImage& tile, const std::vector<LayoutRect>& boxes,
+void CheckStarField(const Shot& shot, const View& v, const Picture& tile, const std::vector<LayoutRect>& boxes,
                     Faults& faults)
 {
     Rgb c;
@@ -223,7 +195,7 @@ void CheckStarField(const Shot& shot, const View& v, const QImage& tile, const s
             bool inBox = false;
             for (const LayoutRect& r : boxes)
                 inBox = inBox || r.Contains(x, y);
-            if (!inBox && ViewPixel(shot, v, x, y, c) && c != BmpAt(tile, x % tile.width(), y % tile.height()))
+            if (!inBox && ViewPixel(shot, v, x, y, c) && c != tile.At(x % tile.width, y % tile.height))
                 faults.Add("star field differs from the tile", x, y, c);
         }
 }
@@ -251,17 +223,17 @@ int FindView(const Shot& shot, int cx, int cy, int cw, int ch)
     return 1;
 }
 
-int CheckTitle(const Shot& shot, const View& v, const QImage& logo)
+int CheckTitle(const Shot& shot, const View& v, const Picture& logo)
 {
     Faults faults;
-    const LayoutRect logoRect{100, 60, 100 + logo.width(), 60 + logo.height()};
+    const LayoutRect logoRect{100, 60, 100 + logo.width, 60 + logo.height};
     Rgb c;
     for (int y = 0; y < 280; ++y)
         for (int x = 0; x < v.w; ++x) {
             if (!ViewPixel(shot, v, x, y, c))
                 continue;
             if (logoRect.Contains(x, y)) {
-                if (c != BmpAt(logo, x - logoRect.left, y - logoRect.top))
+                if (c != logo.At(x - logoRect.left, y - logoRect.top))
                     faults.Add("logo differs from the bitmap", x, y, c);
             } else if (x == 499) {
                 // the white fill's outline, on the view when no border narrows it
@@ -280,7 +252,7 @@ const std::vector<LayoutRect> kQuizBoxes{ScreenLayout::QuestionBox,     ScreenLa
                                          ScreenLayout::TopChoiceBox,    ScreenLayout::LeftChoiceBox,
                                          ScreenLayout::BottomChoiceBox, ScreenLayout::RightChoiceBox};
 
-int CheckQuiz(const Shot& shot, const View& v, const QImage& tile)
+int CheckQuiz(const Shot& shot, const View& v, const Picture& tile)
 {
     Faults faults;
     CheckStarField(shot, v, tile, kQuizBoxes, faults);
@@ -292,7 +264,7 @@ int CheckQuiz(const Shot& shot, const View& v, const QImage& tile)
     return faults.Status();
 }
 
-int CheckResult(const Shot& shot, const View& v, const QImage& tile)
+int CheckResult(const Shot& shot, const View& v, const Picture& tile)
 {
     Faults faults;
     const LayoutRect box{50, 50, 450, 280};
@@ -358,20 +330,18 @@ const LabelledBox kLabelledBoxes[] = {
 
 // The box as the quiz screen draws it, by the program's own drawing code on an offscreen canvas:
 // white with a black outline, the text in black centred from 8 pixels below its top.
-QImage RenderBox(const LabelledBox& box, const std::string& text)
+Picture RenderBox(const LabelledBox& box, const std::string& text)
 {
-    QImage image(500, 400, QImage::Format_RGB32);
-    image.fill(qRgb(255, 0, 255));
-    std::unique_ptr<CDC> dc(NewCanvasOnImage(image));
-    dc->Rectangle(box.rect);
-    DrawLabel(*dc, 0, 0, 0x000000, 0x000000, box.size, "ＭＳ 明朝", text, 1, box.rect);
-    return image;
+    return DrawnPicture(500, 400, {255, 0, 255}, [&](CDC& dc) {
+        dc.Rectangle(box.rect);
+        DrawLabel(dc, 0, 0, 0x000000, 0x000000, box.size, "ＭＳ 明朝", text, 1, box.rect);
+    });
 }
 
 // Pixel for pixel over the visible part of the box, outline included.
 int CheckLabel(const Shot& shot, const View& v, const LabelledBox& box, const std::string& text)
 {
-    const QImage expected = RenderBox(box, text);
+    const Picture expected = RenderBox(box, text);
     int compared = 0, differing = 0, worst = 0;
     Rgb c;
     for (int y = box.rect.top; y < box.rect.bottom; ++y)
@@ -379,7 +349,7 @@ int CheckLabel(const Shot& shot, const View& v, const LabelledBox& box, const st
             if (!ViewPixel(shot, v, x, y, c))
                 continue;
             ++compared;
-            const Rgb e = BmpAt(expected, x, y);
+            const Rgb e = expected.At(x, y);
             const int d = std::max({std::abs(c.r - e.r), std::abs(c.g - e.g), std::abs(c.b - e.b)});
             if (d > 0)
                 ++differing;
@@ -408,7 +378,9 @@ int Usage(const std::string& why)
                  "       tovik-e2e-shot title|quiz|result SHOT vx vy vw vh BITMAP\n"
                  "       tovik-e2e-shot verdict SHOT vx vy vw vh\n"
                  "       tovik-e2e-shot same SHOT1 SHOT2 x y w h\n"
-                 "       tovik-e2e-shot label SHOT vx vy vw vh question|remaining|top|left|bottom|right TEXT\n");
+                 "       tovik-e2e-shot label SHOT vx vy vw vh question|remaining|top|left|bottom|right TEXT\n"
+                 "%s",
+                 kBackendUsage);
     return 2;
 }
 
@@ -416,9 +388,11 @@ int Usage(const std::string& why)
 
 int main(int argc, char** argv)
 {
-    const std::vector<std::string> args(argv + 1, argv + argc);
+    const std::vector<std::string> args = CommandArguments(argc, argv);
     if (args.empty())
         return Usage("no command");
+    if (const int status = BackendCommand(args); status >= 0)
+        return status;
     const std::string& command = args[0];
     const std::vector<std::pair<std::string, std::size_t>> arity{
         {"find-view", 6}, {"title", 7}, {"quiz", 7}, {"result", 7}, {"verdict", 6}, {"same", 7}, {"label", 8}};
@@ -456,14 +430,10 @@ int main(int argc, char** argv)
                                           [&](const LabelledBox& b) { return args[6] == b.name; });
             if (box == std::end(kLabelledBoxes))
                 return Usage("no quiz box named '" + args[6] + "'");
-            // The reference is drawn offscreen, unscaled, at the DPI the program's fonts are sized for.
-            UseUnscaledOffscreenPlatform();
-            int qtArgc = 1;
-            QGuiApplication app(qtArgc, argv);
             return CheckLabel(shot, view, *box, args[7]);
         }
-        QImage bitmap;
-        if (!LoadBmp(args[6], bitmap))
+        Picture bitmap;
+        if (!LoadBitmapFile(args[6], bitmap))
             return 2;
         if (command == "title")
             return CheckTitle(shot, view, bitmap);
