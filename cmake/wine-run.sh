@@ -48,6 +48,12 @@ make_prefix() {
   env -u DISPLAY "$wine" regedit /S "$(env -u DISPLAY "$wine" winepath -w "$session/prefix.reg" 2>/dev/null)" \
     </dev/null >>"$session/prefix.log" 2>&1 9>&- || fail "the registry import failed"
   "$wineserver" -w
+  # Wine's own faces (Tahoma for captions and menus, Marlett for the caption buttons): Debian's
+  # Wine does not look for them where fonts-wine puts them, but finds them in the Fonts folder.
+  local font
+  for font in /usr/share/wine/fonts/*; do
+    [ -e "$font" ] && ln -sf "$font" "$WINEPREFIX/drive_c/windows/Fonts/"
+  done
   touch "$session/prefix.done"
 }
 
