@@ -11,15 +11,7 @@ tovik=$1 check=$2 logo=$3 tile=$4
 # Window names are Japanese: without a UTF-8 locale Qt stores them in a form xdotool cannot match.
 export LC_ALL=C.UTF-8
 work=${TOVIK_E2E_DIR:-$PWD/e2e-play}
-marker=.tovik-e2e-play
-if [ -e "$work" ] || [ -L "$work" ]; then
-  if [ ! -f "$work/$marker" ]; then
-    echo "play.sh: $work exists but holds no $marker, so this script did not make it; not deleting it" >&2
-    exit 2
-  fi
-  rm -rf "$work"
-fi
-mkdir -p "$work" && : >"$work/$marker" && mkdir -m 700 "$work/runtime" || exit 2
+fresh_shot_folder "$work" && mkdir -m 700 "$work/runtime" || exit 2
 # For the program and for the checker's offscreen Qt alike.
 export XDG_RUNTIME_DIR=$work/runtime
 
@@ -33,14 +25,6 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 1' INT TERM
 
-t0=$(now_ms)
-log() { local t=$(($(now_ms) - t0)); printf '[%3d.%03d] %s\n' $((t / 1000)) $((t % 1000)) "$*"; }
-fail() {
-  log "FAIL: $*"
-  [ -s "$work/app.log" ] && { echo "--- program output:"; cat "$work/app.log"; }
-  echo "screenshots kept in $work"
-  exit 1
-}
 
 for tool in Xvfb xdotool xwd xwininfo; do
   command -v $tool >/dev/null || fail "$tool is missing (Debian packages xvfb xdotool x11-apps x11-utils)"
@@ -71,16 +55,6 @@ shot() {
 win_visible() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
 win_gone() { ! win_visible "$1"; }
 visible_windows() { xdotool search --onlyvisible --name '' 2>/dev/null | sort; }
-# The mapped override-redirect windows (popup menus), one id a line.
-popups() {
-  local w info
-  for w in $(xwininfo -root -children | sed -n 's/^ *\(0x[0-9a-f]*\) .*/\1/p'); do
-    info=$(xwininfo -id "$w" 2>/dev/null) || continue
-    grep -q 'Map State: IsViewable' <<<"$info" && grep -q 'Override Redirect State: yes' <<<"$info" && echo "$w"
-  done | sort
-}
-# appeared LIST: whether LIST (a function) now prints a window it did not print into $before.
-appeared() { comm -13 <(echo "$before") <("$1") | grep -q .; }
 
 # geometry ID: sets gx gy gw gh (absolute position and size, border included)
 geometry() {

@@ -42,3 +42,40 @@ start_xvfb() {
   wait_for 20000 grep -q '^[0-9]' "$dir/display" || return 1
   export DISPLAY=:$(head -n1 "$dir/display")
 }
+
+# fresh_shot_folder DIR: DIR made empty, with a marker; an existing DIR is emptied only if it holds
+# the marker, that is if a run of these tests made it.
+fresh_shot_folder() {
+  local marker=.tovik-e2e-play
+  if [ -e "$1" ] || [ -L "$1" ]; then
+    if [ ! -f "$1/$marker" ]; then
+      echo "$(basename "$0"): $1 exists but holds no $marker, so this script did not make it; not deleting it" >&2
+      return 2
+    fi
+    rm -rf "$1"
+  fi
+  mkdir -p "$1" && : >"$1/$marker"
+}
+
+# log TEXT: with the time since the script began. fail TEXT: logs it, shows the program's output
+# ($work/app.log) and ends the script with status 1.
+t0=$(now_ms)
+log() { local t=$(($(now_ms) - t0)); printf '[%3d.%03d] %s\n' $((t / 1000)) $((t % 1000)) "$*"; }
+fail() {
+  log "FAIL: $*"
+  [ -s "$work/app.log" ] && { echo "--- program output:"; cat "$work/app.log"; }
+  echo "screenshots kept in $work"
+  exit 1
+}
+
+# The mapped override-redirect windows, one id a line: the popup menus (under Wine without a window
+# manager every top-level window too, so the menus are the new ones).
+popups() {
+  local w info
+  for w in $(xwininfo -root -children | sed -n 's/^ *\(0x[0-9a-f]*\) .*/\1/p'); do
+    info=$(xwininfo -id "$w" 2>/dev/null) || continue
+    grep -q 'Map State: IsViewable' <<<"$info" && grep -q 'Override Redirect State: yes' <<<"$info" && echo "$w"
+  done | sort
+}
+# appeared LIST: whether LIST (a function) now prints a window it did not print into $before.
+appeared() { comm -13 <(echo "$before") <("$1") | grep -q .; }

@@ -11,54 +11,20 @@
 
 #include "platform/win32/GdiCanvas.h"
 #include "platform/win32/WideText.h"
+#include "tests/win32/support/DibSection.h"
 
 namespace {
 
-// A 32-bit top-down DIB section in a memory context of its own.
-class Surface {
-public:
-    Surface(int width, int height) : m_width(width), m_height(height), m_hdc(CreateCompatibleDC(nullptr))
-    {
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof info.bmiHeader;
-        info.bmiHeader.biWidth = width;
-        info.bmiHeader.biHeight = -height;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
-        void* bits = nullptr;
-        m_bitmap = CreateDIBSection(m_hdc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-        m_bits = static_cast<const std::uint32_t*>(bits);
-        m_previous = SelectObject(m_hdc, m_bitmap);
+Picture PictureOf(const DibSection& section)
+{
+    GdiFlush();
+    Picture picture{section.Width(), section.Height(), {}};
+    for (int i = 0; i < section.Width() * section.Height(); ++i) {
+        const std::uint32_t p = section.Bits()[i];
+        picture.pixels.push_back({int(p >> 16 & 0xFF), int(p >> 8 & 0xFF), int(p & 0xFF)});
     }
-    Surface(const Surface&) = delete;
-    Surface& operator=(const Surface&) = delete;
-    ~Surface()
-    {
-        SelectObject(m_hdc, m_previous);
-        DeleteObject(m_bitmap);
-        DeleteDC(m_hdc);
-    }
-
-    HDC Hdc() const { return m_hdc; }
-
-    Picture Pixels() const
-    {
-        GdiFlush();
-        Picture picture{m_width, m_height, {}};
-        for (int i = 0; i < m_width * m_height; ++i)
-            picture.pixels.push_back({static_cast<int>(m_bits[i] >> 16 & 0xFF), static_cast<int>(m_bits[i] >> 8 & 0xFF),
-                                      static_cast<int>(m_bits[i] & 0xFF)});
-        return picture;
-    }
-
-private:
-    int m_width, m_height;
-    HDC m_hdc;
-    HBITMAP m_bitmap = nullptr;
-    HGDIOBJ m_previous = nullptr;
-    const std::uint32_t* m_bits = nullptr;
-};
+    return picture;
+}
 
 // The outer rectangle of the top-level window with that caption, on the screen, and its client
 // area within it, as Windows reports them.
@@ -98,28 +64,19 @@ std::vector<std::string> CommandArguments(int, char**)
 
 bool LoadBitmapFile(const std::string& path, Picture& picture)
 {
-    HANDLE loaded = LoadImageW(nullptr, Widen(path).c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION);
-    if (!loaded) {
+    const std::unique_ptr<DibSection> section = DibSectionOf(
+        LoadImageW(nullptr, Widen(path).c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
+    if (!section) {
         std::fprintf(stderr, "%s: cannot load the bitmap (error %lu)\n", path.c_str(), GetLastError());
         return false;
     }
-    auto* bitmap = static_cast<HBITMAP>(loaded);
-    BITMAP size{};
-    GetObjectW(bitmap, sizeof size, &size);
-    Surface surface(size.bmWidth, size.bmHeight);
-    HDC source = CreateCompatibleDC(nullptr);
-    HGDIOBJ previous = SelectObject(source, bitmap);
-    BitBlt(surface.Hdc(), 0, 0, size.bmWidth, size.bmHeight, source, 0, 0, SRCCOPY);
-    SelectObject(source, previous);
-    DeleteDC(source);
-    DeleteObject(bitmap);
-    picture = surface.Pixels();
+    picture = PictureOf(*section);
     return true;
 }
 
 Picture DrawnPicture(int width, int height, Rgb fill, const std::function<void(CDC&)>& draw)
 {
-    Surface surface(width, height);
+    DibSection surface(width, height);
     HBRUSH brush = CreateSolidBrush(RGB(fill.r, fill.g, fill.b));
     const RECT all{0, 0, width, height};
     FillRect(surface.Hdc(), &all, brush);
@@ -127,7 +84,7 @@ Picture DrawnPicture(int width, int height, Rgb fill, const std::function<void(C
     std::unique_ptr<CDC> dc(NewCanvasOnHdc(surface.Hdc()));
     draw(*dc);
     dc.reset();
-    return surface.Pixels();
+    return PictureOf(surface);
 }
 
 int BackendCommand(const std::vector<std::string>& args)

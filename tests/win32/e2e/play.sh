@@ -13,15 +13,7 @@ wine_run=$1 tovik=$2 checker=$3 logo=Z:$4 tile=Z:$5
 export LC_ALL=C.UTF-8
 work=${TOVIK_E2E_DIR:-$PWD/e2e-wine-play}
 pictures=${TOVIK_E2E_PICTURES:-}
-marker=.tovik-e2e-play
-if [ -e "$work" ] || [ -L "$work" ]; then
-  if [ ! -f "$work/$marker" ]; then
-    echo "play.sh: $work exists but holds no $marker, so this script did not make it; not deleting it" >&2
-    exit 2
-  fi
-  rm -rf "$work"
-fi
-mkdir -p "$work" && : >"$work/$marker" || exit 2
+fresh_shot_folder "$work" || exit 2
 work=$(cd "$work" && pwd)
 at=Z:$work  # the shots' folder as the checker, a Windows program, names it
 
@@ -30,14 +22,6 @@ cleanup() { [ -n "$app_pid" ] && stop_process "$app_pid"; }
 trap cleanup EXIT
 trap 'exit 1' INT TERM
 
-t0=$(now_ms)
-log() { local t=$(($(now_ms) - t0)); printf '[%3d.%03d] %s\n' $((t / 1000)) $((t % 1000)) "$*"; }
-fail() {
-  log "FAIL: $*"
-  [ -s "$work/app.log" ] && { echo "--- program output:"; cat "$work/app.log"; }
-  echo "screenshots kept in $work"
-  exit 1
-}
 check() { "$wine_run" "$checker" "$@"; }
 
 for tool in xdotool xwd xwininfo md5sum; do
@@ -56,15 +40,6 @@ windows_named() { xdotool search --all --onlyvisible --pid "$app_pid" --name "$1
 win_visible() { [ -n "$(windows_named "$1")" ]; }
 win_gone() { ! win_visible "$1"; }
 visible_windows() { windows_named '' | sort; }
-# The mapped override-redirect windows (popup menus), one id a line. Under Wine without a window
-# manager every top-level window is one; the menus are the new ones.
-popups() {
-  local w info
-  for w in $(xwininfo -root -children | sed -n 's/^ *\(0x[0-9a-f]*\) .*/\1/p'); do
-    info=$(xwininfo -id "$w" 2>/dev/null) || continue
-    grep -q 'Map State: IsViewable' <<<"$info" && grep -q 'Override Redirect State: yes' <<<"$info" && echo "$w"
-  done | sort
-}
 # Without a window manager Wine itself moves the X focus to the window it activates, when that
 # window is mapped by then; under load it sometimes is not, and a window closed just after it
 # showed can leave its owner inactive, the keys then going nowhere. So each new window is given the
@@ -79,7 +54,6 @@ focus_back() { # focus_back ID WHAT
   log "note: Wine left the X focus on $(printf '0x%x' "$(xdotool getwindowfocus)"), not on the $2: given back"
   take_focus "$1" "$2"
 }
-appeared() { comm -13 <(echo "$before") <("$1") | grep -q .; }
 picture() { # picture NAME: the main window as the screen shows it, into $pictures/windows-NAME.png
   [ -z "$pictures" ] || import -window root -crop 500x350+50+50 +repage "$pictures/windows-$1.png"
 }
@@ -102,7 +76,8 @@ before_start=$(xdotool search --onlyvisible --name '^Vorrin 2\.0$' 2>/dev/null |
 [ "$before_start" = 0 ] || log "note: $before_start other \"Vorrin 2.0\" window(s) on the screen, not this run's"
 log "starting $tovik"
 start=$(now_ms)
-"$wine_run" "$tovik" >"$work/app.log" 2>&1 &
+# Wine's own error messages in the program's output: a failure to start then says why.
+WINEDEBUG=err+all "$wine_run" "$tovik" >"$work/app.log" 2>&1 &
 app_pid=$!  # wine-run.sh execs Wine: the program's own process
 app_alive() { kill -0 "$app_pid" 2>/dev/null; }
 shown_or_ended() { win_visible '^Vorrin 2\.0$' || ! app_alive; }

@@ -14,6 +14,7 @@
 #include "platform/win32/GdiCanvas.h"
 #include "platform/win32/GdiHandle.h"
 #include "platform/win32/WideText.h"
+#include "tests/win32/support/DibSection.h"
 
 // What the tests draw on and read back: 32-bit DIB sections in memory contexts, pixels as
 // 0x00RRGGBB.
@@ -42,67 +43,41 @@ struct Picture {
     bool operator==(const Picture&) const = default;
 };
 
-class Surface {
+// A still copy of a section's pixels.
+inline Picture PictureOf(const DibSection& section)
+{
+    GdiFlush();
+    const std::uint32_t* bits = section.Bits();
+    Picture picture{section.Width(), section.Height(), {}};
+    picture.pixels.reserve(std::size_t(section.Width()) * section.Height());
+    for (std::size_t i = 0; i < std::size_t(section.Width()) * section.Height(); ++i)
+        picture.pixels.push_back(bits[i] & 0xFFFFFF);
+    return picture;
+}
+
+class Surface : public DibSection {
 public:
-    explicit Surface(int width = 500, int height = 400, Pixel fill = Untouched)
-        : m_width(width), m_height(height), m_hdc(CreateCompatibleDC(nullptr))
+    explicit Surface(int width = 500, int height = 400, Pixel fill = Untouched) : DibSection(width, height)
     {
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof info.bmiHeader;
-        info.bmiHeader.biWidth = width;
-        info.bmiHeader.biHeight = -height;  // top-down: row y at bits + y × width
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
-        void* bits = nullptr;
-        m_bitmap = CreateDIBSection(m_hdc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-        m_bits = static_cast<Pixel*>(bits);
-        m_previous = SelectObject(m_hdc, m_bitmap);
-        std::fill(m_bits, m_bits + std::size_t(width) * height, fill);
+        std::fill(Bits(), Bits() + std::size_t(width) * height, fill);
     }
     explicit Surface(const Picture& picture) : Surface(picture.width, picture.height)
     {
-        std::copy(picture.pixels.begin(), picture.pixels.end(), m_bits);
+        std::copy(picture.pixels.begin(), picture.pixels.end(), Bits());
     }
-    Surface(const Surface&) = delete;
-    Surface& operator=(const Surface&) = delete;
-    ~Surface()
-    {
-        SelectObject(m_hdc, m_previous);
-        DeleteObject(m_bitmap);
-        DeleteDC(m_hdc);
-    }
-
-    HDC Hdc() const { return m_hdc; }
 
     // Draws on a fresh canvas over the surface, as one window event would.
     void Paint(const std::function<void(CDC&)>& draw)
     {
-        std::unique_ptr<CDC> dc(NewCanvasOnHdc(m_hdc));
+        std::unique_ptr<CDC> dc(NewCanvasOnHdc(Hdc()));
         draw(*dc);
         dc.reset();
         GdiFlush();
     }
 
-    Pixel At(int x, int y) const { return m_bits[std::size_t(y) * m_width + x] & 0xFFFFFF; }
+    Pixel At(int x, int y) const { return Bits()[std::size_t(y) * Width() + x] & 0xFFFFFF; }
 
-    Picture Shot() const
-    {
-        GdiFlush();
-        Picture picture{m_width, m_height, {}};
-        picture.pixels.reserve(std::size_t(m_width) * m_height);
-        for (int y = 0; y < m_height; ++y)
-            for (int x = 0; x < m_width; ++x)
-                picture.pixels.push_back(At(x, y));
-        return picture;
-    }
-
-private:
-    int m_width, m_height;
-    HDC m_hdc;
-    HBITMAP m_bitmap = nullptr;
-    HGDIOBJ m_previous = nullptr;
-    Pixel* m_bits = nullptr;
+    Picture Shot() const { return PictureOf(*this); }
 };
 
 inline Picture Painted(const std::function<void(CDC&)>& draw, int width = 500, int height = 400, Pixel fill = Untouched)
@@ -116,21 +91,9 @@ inline Picture Painted(const std::function<void(CDC&)>& draw, int width = 500, i
 // layer), null-sized when there is none.
 inline Picture ResourcePicture(UINT id)
 {
-    HANDLE loaded =
-        LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION);
-    if (!loaded)
-        return {};
-    auto* bitmap = static_cast<HBITMAP>(loaded);
-    BITMAP size{};
-    GetObjectW(bitmap, sizeof size, &size);
-    Surface surface(size.bmWidth, size.bmHeight);
-    HDC source = CreateCompatibleDC(nullptr);
-    HGDIOBJ previous = SelectObject(source, bitmap);
-    BitBlt(surface.Hdc(), 0, 0, size.bmWidth, size.bmHeight, source, 0, 0, SRCCOPY);
-    SelectObject(source, previous);
-    DeleteDC(source);
-    DeleteObject(bitmap);
-    return surface.Shot();
+    const std::unique_ptr<DibSection> section = DibSectionOf(
+        LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+    return section ? PictureOf(*section) : Picture{};
 }
 
 // The part of a picture within r.
