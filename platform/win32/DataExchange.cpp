@@ -17,6 +17,10 @@ void CDataExchange::Fail()
 {
     HWND dialog = DialogHwnd(this);
     if (HWND control = dialog ? GetDlgItem(dialog, m_idLastControl) : nullptr) {
+        // The message box has just closed. The dialog is made active again at once: handed back
+        // later (as Wine does, when the X server says so), the activation would put the focus back
+        // on the control that had it before the message.
+        SetActiveWindow(dialog);
         // Through the dialog, so that the default button follows the focus.
         SendMessageW(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(control), TRUE);
         if (m_bEditLastControl)

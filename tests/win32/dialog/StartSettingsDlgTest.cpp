@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include <gtest/gtest.h>
 
 #include "DialogDriver.h"
@@ -38,6 +40,19 @@ Values Members(const CStartSettingsDlg& dlg)
 void ClickStart(HWND d) { Click(d, IDOK); }
 
 HWND Focused(HWND d, int id) { return GetFocus() == GetDlgItem(d, id) ? GetFocus() : nullptr; }
+
+// Whether the focus is on the control within a second, the dialog's messages handled meanwhile:
+// after a message box, Wine hands the activation back when the X server's focus events come in,
+// which on a busy machine may be after the step that closed the box.
+bool FocusReturnsTo(HWND d, int id)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    while (!Focused(d, id) && std::chrono::steady_clock::now() < end) {
+        MsgWaitForMultipleObjectsEx(0, nullptr, 20, QS_ALLINPUT, 0);
+        Pump(d);
+    }
+    return Focused(d, id) != nullptr;
+}
 
 // Failure messages in UTF-8: gtest prints wide strings escaped.
 std::string U8(const std::wstring& text) { return Narrow(text); }
@@ -224,7 +239,7 @@ TEST(StartSettingsDlg, CountFiveIsRefusedWithTheRangeMessageAndTenAccepted)
         EXPECT_EQ(messages.shown[0].icon, LoadIconW(nullptr, IDI_EXCLAMATION));
         EXPECT_EQ(messages.shown[0].caption, L"Tovik") << "the application's title";
         EXPECT_TRUE(IsWindowVisible(d));
-        EXPECT_TRUE(Focused(d, IDC_QUESTION_COUNT));
+        EXPECT_TRUE(FocusReturnsTo(d, IDC_QUESTION_COUNT));
         EXPECT_EQ(SelectedText(d, IDC_QUESTION_COUNT), L"5");
         EXPECT_EQ(SendMessageW(d, DM_GETDEFID, 0, 0), MAKELRESULT(IDOK, DC_HASDEFID)) << "START!! stays default";
         // The two boxes before the failing one are stored, the count too; the order is not.
@@ -246,7 +261,7 @@ TEST(StartSettingsDlg, RefusedValueThenEscKeepsWhatWasStored)
         TypeInto(d, IDC_TO_NUMBER, L"200");
         ClickStart(d);
         EXPECT_EQ(messages.Texts(), std::vector<std::wstring>{RangeMessage(1, 103)});
-        EXPECT_TRUE(Focused(d, IDC_TO_NUMBER));
+        EXPECT_TRUE(FocusReturnsTo(d, IDC_TO_NUMBER));
         EXPECT_EQ(SelectedText(d, IDC_TO_NUMBER), L"200");
         PressKey(d, VK_ESCAPE);
     });
@@ -264,7 +279,7 @@ TEST(StartSettingsDlg, IntegerFailureKeepsTheMemberAndRunsNoLaterStep)
         TypeInto(d, IDC_TO_NUMBER, L"50");
         ClickStart(d);
         EXPECT_EQ(messages.Texts(), std::vector<std::wstring>{IntegerMessage});
-        EXPECT_TRUE(Focused(d, IDC_FROM_NUMBER));
+        EXPECT_TRUE(FocusReturnsTo(d, IDC_FROM_NUMBER));
         EXPECT_EQ(SelectedText(d, IDC_FROM_NUMBER), L"abc");
         EXPECT_EQ(Members(dlg), (Values{12, 40, 30, 0}));
         // Corrected, the next press goes through.
@@ -343,7 +358,7 @@ TEST(StartSettingsDlg, BadInputsInEachBox)
                 EXPECT_EQ(ItemText(d, box.id), row.text);
                 ClickStart(d);
                 if (IsWindowVisible(d)) {
-                    EXPECT_TRUE(Focused(d, box.id));
+                    EXPECT_TRUE(FocusReturnsTo(d, box.id));
                     PressKey(d, VK_ESCAPE);
                 }
             });
