@@ -147,20 +147,3 @@ protected:
     QMainWindow* window = nullptr;
     QWidget* view = nullptr;
 };
-
-inline const char* PhaseName(GamePhase phase)
-{
-    switch (phase) {
-    case GamePhase::Title:
-        return "Title";
-    case GamePhase::Setup:
-        return "Setup";
-    case GamePhase::Quiz:
-        return "Quiz";
-    case GamePhase::Result:
-        return "Result";
-    }
-    return "?";
-}
-
-inline constexpr GamePhase allPhases[] = {GamePhase::Title, GamePhase::Setup, GamePhase::Quiz, GamePhase::Result};

@@ -11,6 +11,7 @@
 #include "platform/DeviceContext.h"
 #include "platform/qt/WndPeer.h"
 #include "res/ResourceIds.h"
+#include "tests/support/StartSettingsValues.h"
 
 namespace {
 
@@ -18,27 +19,6 @@ const QString IntegerMessage = QStringLiteral("整数を入力してください
 QString RangeMessage(int lo, int hi)
 {
     return QStringLiteral("%1 から %2 までの整数を入力してください。").arg(lo).arg(hi);
-}
-
-struct Values {
-    int from, to, count, order;
-    bool operator==(const Values&) const = default;
-};
-std::ostream& operator<<(std::ostream& os, const Values& v)
-{
-    return os << "{" << v.from << ", " << v.to << ", " << v.count << ", " << v.order << "}";
-}
-
-void Hand(CStartSettingsDlg& dlg, Values v)
-{
-    dlg.m_nFromNumber = v.from;
-    dlg.m_nToNumber = v.to;
-    dlg.m_nQuestionCount = v.count;
-    dlg.m_nOrder = v.order;
-}
-Values Members(const CStartSettingsDlg& dlg)
-{
-    return {dlg.m_nFromNumber, dlg.m_nToNumber, dlg.m_nQuestionCount, dlg.m_nOrder};
 }
 
 void ClickStart(TemplateDialog& d) { QTest::mouseClick(Button(d, IDOK), Qt::LeftButton); }

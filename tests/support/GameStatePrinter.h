@@ -19,3 +19,21 @@ inline void PrintTo(const GameState& s, std::ostream* os)
     PrintTo(s.question, os);
     *os << " remaining " << s.remaining << " wrong " << s.wrong << " rate " << s.rate;
 }
+
+// Every phase, and each by its name for traces.
+inline constexpr GamePhase allPhases[] = {GamePhase::Title, GamePhase::Setup, GamePhase::Quiz, GamePhase::Result};
+
+inline const char* PhaseName(GamePhase phase)
+{
+    switch (phase) {
+    case GamePhase::Title:
+        return "Title";
+    case GamePhase::Setup:
+        return "Setup";
+    case GamePhase::Quiz:
+        return "Quiz";
+    case GamePhase::Result:
+        return "Result";
+    }
+    return "?";
+}

@@ -313,20 +313,3 @@ protected:
     MessageRecorder viewRecorder;
     int quitStatus = -1;
 };
-
-inline const char* PhaseName(GamePhase phase)
-{
-    switch (phase) {
-    case GamePhase::Title:
-        return "Title";
-    case GamePhase::Setup:
-        return "Setup";
-    case GamePhase::Quiz:
-        return "Quiz";
-    case GamePhase::Result:
-        return "Result";
-    }
-    return "?";
-}
-
-inline constexpr GamePhase allPhases[] = {GamePhase::Title, GamePhase::Setup, GamePhase::Quiz, GamePhase::Result};

@@ -7,6 +7,7 @@
 #include "platform/WinApp.h"
 #include "platform/win32/WideText.h"
 #include "res/ResourceIds.h"
+#include "tests/support/StartSettingsValues.h"
 
 namespace {
 
@@ -14,27 +15,6 @@ const std::wstring IntegerMessage = L"整数を入力してください。";
 std::wstring RangeMessage(int lo, int hi)
 {
     return std::to_wstring(lo) + L" から " + std::to_wstring(hi) + L" までの整数を入力してください。";
-}
-
-struct Values {
-    int from, to, count, order;
-    bool operator==(const Values&) const = default;
-};
-std::ostream& operator<<(std::ostream& os, const Values& v)
-{
-    return os << "{" << v.from << ", " << v.to << ", " << v.count << ", " << v.order << "}";
-}
-
-void Hand(CStartSettingsDlg& dlg, Values v)
-{
-    dlg.m_nFromNumber = v.from;
-    dlg.m_nToNumber = v.to;
-    dlg.m_nQuestionCount = v.count;
-    dlg.m_nOrder = v.order;
-}
-Values Members(const CStartSettingsDlg& dlg)
-{
-    return {dlg.m_nFromNumber, dlg.m_nToNumber, dlg.m_nQuestionCount, dlg.m_nOrder};
 }
 
 void ClickStart(HWND d) { Click(d, IDOK); }
