@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "platform/DeviceContext.h"
 #include "tests/probe/Picture.h"
@@ -10,8 +11,35 @@ namespace probe {
 
 inline const CString Mincho = "ＭＳ 明朝";
 
-// What draw paints on a fresh canvas over `start`, as one window event would.
-Picture PaintedOver(const Picture& start, const std::function<void(CDC&)>& draw);
+// A surface in memory that the backend's canvases draw on, starting as a copy of a picture.
+class Surface {
+public:
+    explicit Surface(const Picture& start);
+    explicit Surface(int width = 500, int height = 400, Pixel fill = Untouched) : Surface(Filled(width, height, fill))
+    {
+    }
+    ~Surface();
+    Surface(const Surface&) = delete;
+    Surface& operator=(const Surface&) = delete;
+
+    // A fresh canvas on the surface, as a window event gets one; delete it before the surface.
+    std::unique_ptr<CDC> NewCanvas();
+    // Draws on a fresh canvas, deleted before it returns.
+    void Paint(const std::function<void(CDC&)>& draw);
+    Picture Shot() const;
+
+    struct Store;
+
+private:
+    std::unique_ptr<Store> m_store;
+};
+
+inline Picture PaintedOver(const Picture& start, const std::function<void(CDC&)>& draw)
+{
+    Surface surface(start);
+    surface.Paint(draw);
+    return surface.Shot();
+}
 
 inline Picture Painted(const std::function<void(CDC&)>& draw, int width = 500, int height = 400, Pixel fill = Untouched)
 {
@@ -28,5 +56,7 @@ struct TextBox {
     int height;
 };
 TextBox MeasureText(int tenthsOfPoint, const CString& face, const CString& text);
+// The same in the font a fresh canvas starts with.
+TextBox MeasureSystemText(const CString& text);
 
 }  // namespace probe

@@ -1,7 +1,5 @@
 #include "tests/probe/Canvas.h"
 
-#include <memory>
-
 #include "platform/win32/GdiCanvas.h"
 #include "platform/win32/GdiHandle.h"
 #include "platform/win32/WideText.h"
@@ -22,18 +20,42 @@ Picture PictureOf(const DibSection& section)
     return picture;
 }
 
+TextBox Measure(HGDIOBJ font, const CString& text)
+{
+    HDC screen = GetDC(nullptr);
+    HGDIOBJ previous = SelectObject(screen, font);
+    const std::wstring wide = Widen(text.str());
+    SIZE extent{};
+    GetTextExtentPoint32W(screen, wide.c_str(), int(wide.size()), &extent);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(screen, &metrics);
+    SelectObject(screen, previous);
+    ReleaseDC(nullptr, screen);
+    return {int(extent.cx), int(metrics.tmHeight)};
+}
+
 }  // namespace
 
-Picture PaintedOver(const Picture& start, const std::function<void(CDC&)>& draw)
+struct Surface::Store {
+    Store(int width, int height) : section(width, height) {}
+    DibSection section;
+};
+
+Surface::Surface(const Picture& start) : m_store(std::make_unique<Store>(start.width, start.height))
 {
-    DibSection section(start.width, start.height);
-    std::copy(start.pixels.begin(), start.pixels.end(), section.Bits());
-    {
-        std::unique_ptr<CDC> dc(NewCanvasOnHdc(section.Hdc()));
-        draw(*dc);
-    }
-    return PictureOf(section);
+    std::copy(start.pixels.begin(), start.pixels.end(), m_store->section.Bits());
 }
+Surface::~Surface() = default;
+
+std::unique_ptr<CDC> Surface::NewCanvas() { return std::unique_ptr<CDC>(NewCanvasOnHdc(m_store->section.Hdc())); }
+
+void Surface::Paint(const std::function<void(CDC&)>& draw)
+{
+    draw(*NewCanvas());
+    GdiFlush();
+}
+
+Picture Surface::Shot() const { return PictureOf(m_store->section); }
 
 Picture ResourcePicture(unsigned id)
 {
@@ -46,16 +68,9 @@ TextBox MeasureText(int tenthsOfPoint, const CString& face, const CString& text)
 {
     CFont font;
     font.CreatePointFont(tenthsOfPoint, face);
-    HDC screen = GetDC(nullptr);
-    HGDIOBJ previous = SelectObject(screen, font.Handle() ? font.Handle()->object : GetStockObject(SYSTEM_FONT));
-    const std::wstring wide = Widen(text.str());
-    SIZE extent{};
-    GetTextExtentPoint32W(screen, wide.c_str(), int(wide.size()), &extent);
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(screen, &metrics);
-    SelectObject(screen, previous);
-    ReleaseDC(nullptr, screen);
-    return {int(extent.cx), int(metrics.tmHeight)};
+    return Measure(font.Handle() ? font.Handle()->object : GetStockObject(SYSTEM_FONT), text);
 }
+
+TextBox MeasureSystemText(const CString& text) { return Measure(GetStockObject(SYSTEM_FONT), text); }
 
 }  // namespace probe
