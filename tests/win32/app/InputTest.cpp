@@ -2,6 +2,7 @@
 
 #include "ShellFixture.h"
 #include "res/ResourceIds.h"
+#include "tests/support/ChoiceBoxes.h"
 
 namespace {
 struct Accelerator {
@@ -42,6 +43,21 @@ void SendKey(WORD vk, bool up)
     input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
     SendInput(1, &input, sizeof input);
 }
+
+// Real presses of the left button at a point of the view, in quick succession.
+void SendClicks(HWND view, POINT at, int clicks)
+{
+    ClientToScreen(view, &at);
+    SetCursorPos(at.x, at.y);
+    std::vector<INPUT> presses(std::size_t(2 * clicks));
+    for (std::size_t i = 0; i < presses.size(); ++i) {
+        presses[i].type = INPUT_MOUSE;
+        presses[i].mi.dwFlags = i % 2 ? MOUSEEVENTF_LEFTUP : MOUSEEVENTF_LEFTDOWN;
+    }
+    SendInput(UINT(presses.size()), presses.data(), sizeof presses[0]);
+}
+
+POINT Centre(LayoutRect box) { return {(box.left + box.right) / 2, (box.top + box.bottom) / 2}; }
 }  // namespace
 
 // In Result every key-down that reaches the view returns to the title, so a Result that stays
@@ -167,29 +183,20 @@ TEST_F(ShellTest, LeftPressesReachTheViewInClientCoordinates)
     EXPECT_EQ(State().wrong, topIsRight ? 0 : 1);
 }
 
-// Two real presses in quick succession: the view's window class asks for no double-clicks, so
-// the second is a press the game judges like the first.
-TEST_F(ShellTest, ADoubleClickIsTwoPresses)
+// In a game of one question, a double-click on a wrong box then a click on the right one: the
+// second press of the double-click comes as a double-click message, which the view leaves to
+// default processing, so the result counts one wrong answer.
+TEST_F(ShellTest, ADoubleClickIsOnePress)
 {
-    StartQuiz();
-    POINT corner{170, 100};  // the top box's top-left
-    ClientToScreen(view, &corner);
-    SetCursorPos(corner.x, corner.y);
-    Pump(100);
+    StartQuiz(1);
     viewRecorder.Clear();
-    INPUT presses[4] = {};
-    for (int i = 0; i < 4; ++i) {
-        presses[i].type = INPUT_MOUSE;
-        presses[i].mi.dwFlags = i % 2 ? MOUSEEVENTF_LEFTUP : MOUSEEVENTF_LEFTDOWN;
-    }
-    const bool topIsRight = State().question.choices[0] == State().question.answer;
-    const GameState before = State();
-    SendInput(4, presses, sizeof presses[0]);
-    Pump(800);  // two verdict pauses, when both are wrong
-    EXPECT_EQ(viewRecorder.Of(WM_LBUTTONDOWN).size(), 2u);
-    EXPECT_TRUE(viewRecorder.Of(WM_LBUTTONDBLCLK).empty());
-    if (topIsRight)
-        EXPECT_LT(State().remaining, before.remaining);
-    else
-        EXPECT_EQ(State().wrong, 2);
+    SendClicks(view, Centre(ChoiceBox(State(), false)), 2);
+    Pump(800);  // room for two verdict pauses, were both presses judged
+    EXPECT_EQ(viewRecorder.Of(WM_LBUTTONDOWN).size(), 1u);
+    EXPECT_EQ(viewRecorder.Of(WM_LBUTTONDBLCLK).size(), 1u);
+    EXPECT_EQ(State().wrong, 1);
+    SendClicks(view, Centre(ChoiceBox(State(), true)), 1);
+    Pump(500);
+    EXPECT_EQ(State().phase, GamePhase::Result);
+    EXPECT_EQ(State().wrong, 1);  // 不正解数 001
 }
