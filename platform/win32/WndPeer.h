@@ -8,6 +8,7 @@
 struct WndPeer {
     HWND hwnd = nullptr;
     HACCEL accelerators = nullptr;  // owned: destroyed with the peer
+    bool altGaveAccelerator = false;  // the Alt key held now gave a key to the accelerators
     ~WndPeer()
     {
         if (accelerators)

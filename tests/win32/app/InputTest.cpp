@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <string>
 
 #include "ShellFixture.h"
 #include "res/ResourceIds.h"
@@ -139,6 +140,47 @@ TEST_F(ShellTest, AltCombinationsAndF10NeverReachTheView)
         EXPECT_EQ(viewRecorder.Of(WM_SYSKEYDOWN), std::vector<WPARAM>{key});  // on to default processing
         EXPECT_EQ(State().phase, GamePhase::Result);
     }
+}
+
+// Alt held through an accelerator key is no lone Alt: its release, before or after the key's,
+// opens no menu, and the next key goes to the game. A lone Alt still opens the menu bar.
+TEST_F(ShellTest, AfterAnAcceleratorWithAltTheNextKeyReachesTheView)
+{
+    // Were a menu opened, its own loop would take the keys until the timer ends it.
+    const auto sendWithin = [this](std::vector<std::pair<WORD, bool>> keys) {
+        const UINT_PTR timer = SetTimer(nullptr, 0, 500, [](HWND, UINT, UINT_PTR, DWORD) { EndMenu(); });
+        for (const auto& [vk, up] : keys)
+            SendKey(vk, up);
+        Pump(300);
+        KillTimer(nullptr, timer);
+        Pump();
+    };
+    for (const Accelerator& a : accelerators) {
+        if (!(a.modifiers & Alt))
+            continue;
+        const WORD key = WORD(a.key);
+        for (const bool altFirst : {false, true}) {
+            SCOPED_TRACE(std::string(a.name) + (altFirst ? ", Alt released first" : ", Alt released last"));
+            EnterPhase(GamePhase::Result);
+            frameRecorder.Clear();
+            viewRecorder.Clear();
+            sendWithin({{VK_MENU, false},
+                        {key, false},
+                        {altFirst ? VK_MENU : key, true},
+                        {altFirst ? key : VK_MENU, true},
+                        {'Q', false},
+                        {'Q', true}});
+            EXPECT_TRUE(Contains(frameRecorder.Of(WM_COMMAND), MAKEWPARAM(a.command, 1)));
+            EXPECT_TRUE(frameRecorder.Of(WM_ENTERMENULOOP).empty());
+            EXPECT_EQ(viewRecorder.Of(WM_KEYDOWN), std::vector<WPARAM>{'Q'});
+            EXPECT_EQ(State().phase, GamePhase::Title);
+            EXPECT_EQ(GetFocus(), view);
+        }
+    }
+    frameRecorder.Clear();
+    sendWithin({{VK_MENU, false}, {VK_MENU, true}});
+    EXPECT_EQ(frameRecorder.Of(WM_ENTERMENULOOP).size(), 1u);
+    EXPECT_EQ(GetFocus(), view);
 }
 
 // Default processing of Alt with a menu's mnemonic opens that menu.
