@@ -17,8 +17,9 @@ CDocument::CDocument() = default;
 
 CDocument::~CDocument()
 {
-    if (m_pView && m_pView->GetDocument() == this)
-        m_pView = nullptr;
+    // The view may outlive its document: it must not keep the freed one.
+    if (m_pView && m_pView->m_pDocument == this)
+        m_pView->m_pDocument = nullptr;
 }
 
 BOOL CDocument::OnNewDocument()
