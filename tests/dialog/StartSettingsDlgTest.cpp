@@ -66,16 +66,21 @@ TEST(StartSettingsDlg, BindsItsEditMembersAnewOnEveryRun)
     for (const char* count : {"30", "44"}) {
         SCOPED_TRACE(count);
         const int result = RunModal(dlg, [&](TemplateDialog& d) {
-            EXPECT_EQ(dlg.m_editQuestionCount.GetWindowText(), CString(count));
-            EXPECT_EQ(dlg.m_editFromNumber.GetWindowText(), CString("1"));
-            dlg.m_editQuestionCount.SetWindowText("44");
-            EXPECT_EQ(Edit(d, IDC_QUESTION_COUNT)->text(), "44");
+            for (const auto& [member, id] :
+                 {std::pair{&dlg.m_editQuestionCount, IDC_QUESTION_COUNT},
+                  std::pair{&dlg.m_editToNumber, IDC_TO_NUMBER}, std::pair{&dlg.m_editFromNumber, IDC_FROM_NUMBER}}) {
+                ASSERT_NE(Edit(d, id), nullptr);
+                EXPECT_EQ(PeerWidget(member), Edit(d, id)) << "bound to " << id;
+            }
+            EXPECT_EQ(Edit(d, IDC_QUESTION_COUNT)->text(), count);
+            Edit(d, IDC_QUESTION_COUNT)->setText("44");
             ClickStart(d);
         });
         EXPECT_EQ(result, IDOK);
         EXPECT_EQ(dlg.m_nQuestionCount, 44);
     }
-    EXPECT_EQ(dlg.m_editQuestionCount.GetWindowText(), CString()) << "unbound once the dialog is gone";
+    for (const CEdit* member : {&dlg.m_editQuestionCount, &dlg.m_editToNumber, &dlg.m_editFromNumber})
+        EXPECT_EQ(PeerWidget(member), nullptr) << "unbound once the dialog is gone";
 }
 
 TEST(StartSettingsDlg, TabVisitsTheTabStopsInTemplateOrderAndRadiosTakeClicks)

@@ -68,17 +68,21 @@ TEST(StartSettingsDlg, BindsItsEditMembersAnewOnEveryRun)
     for (const char* count : {"30", "44"}) {
         SCOPED_TRACE(count);
         const int result = RunModal(dlg, [&](HWND d) {
-            EXPECT_EQ(dlg.m_editQuestionCount.GetWindowText(), CString(count));
-            EXPECT_EQ(dlg.m_editFromNumber.GetWindowText(), CString("1"));
-            EXPECT_EQ(PeerHwnd(&dlg.m_editToNumber), GetDlgItem(d, IDC_TO_NUMBER));
-            dlg.m_editQuestionCount.SetWindowText("44");
-            EXPECT_EQ(ItemText(d, IDC_QUESTION_COUNT), L"44");
+            for (const auto& [member, id] :
+                 {std::pair{&dlg.m_editQuestionCount, IDC_QUESTION_COUNT},
+                  std::pair{&dlg.m_editToNumber, IDC_TO_NUMBER}, std::pair{&dlg.m_editFromNumber, IDC_FROM_NUMBER}}) {
+                ASSERT_NE(GetDlgItem(d, id), nullptr);
+                EXPECT_EQ(PeerHwnd(member), GetDlgItem(d, id)) << "bound to " << id;
+            }
+            EXPECT_EQ(Narrow(ItemText(d, IDC_QUESTION_COUNT)), count);
+            SetDlgItemTextW(d, IDC_QUESTION_COUNT, L"44");
             ClickStart(d);
         });
         EXPECT_EQ(result, IDOK);
         EXPECT_EQ(dlg.m_nQuestionCount, 44);
     }
-    EXPECT_EQ(dlg.m_editQuestionCount.GetWindowText(), CString()) << "unbound once the dialog is gone";
+    for (const CEdit* member : {&dlg.m_editQuestionCount, &dlg.m_editToNumber, &dlg.m_editFromNumber})
+        EXPECT_EQ(PeerHwnd(member), nullptr) << "unbound once the dialog is gone";
     EXPECT_EQ(PeerHwnd(&dlg), nullptr);
 }
 
