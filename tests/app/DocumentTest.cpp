@@ -1,18 +1,15 @@
-#include <QApplication>
-
 #include <gtest/gtest.h>
 
 #include "app/MainFrame.h"
 #include "app/TovikDoc.h"
 #include "app/TovikView.h"
-#include "platform/qt/FontMapping.h"
 #include "res/ResourceIds.h"
 
 // A view that outlives its document (a frame kept after its document is freed) is left with no
-// document rather than a freed one, and its own end reaches nothing of it.
+// document rather than a freed one, and its own end reaches nothing of it. The layer's alone: both
+// backends' tests run it.
 TEST(Document, AViewThatOutlivesItsDocumentHasNone)
 {
-    InstallFontSubstitutions();
     auto* document = dynamic_cast<CDocument*>(CTovikDoc::runtimeClass.CreateObject());
     auto* frame = dynamic_cast<CFrameWnd*>(CMainFrame::runtimeClass.CreateObject());
     ASSERT_NE(document, nullptr);
@@ -27,5 +24,4 @@ TEST(Document, AViewThatOutlivesItsDocumentHasNone)
     EXPECT_EQ(frame->GetActiveDocument(), nullptr);
     frame->OnUpdateFrameTitle();  // asks the view for its document
     delete frame;
-    QApplication::processEvents();
 }
