@@ -15,12 +15,6 @@ void CWnd::SetWindowText(const CString& text)
         SetWindowTextW(hwnd, Widen(text.str()).c_str());
 }
 
-CString CWnd::GetWindowText() const
-{
-    HWND hwnd = PeerHwnd(this);
-    return hwnd ? WindowTextOf(hwnd) : CString();
-}
-
 BOOL CWnd::ShowWindow(int nCmdShow)
 {
     HWND hwnd = PeerHwnd(this);
@@ -37,14 +31,6 @@ void CWnd::Invalidate()
 {
     if (HWND hwnd = PeerHwnd(this))
         InvalidateRect(hwnd, nullptr, TRUE);
-}
-
-void CWnd::GetClientRect(CRect* rect) const
-{
-    RECT r{};
-    if (HWND hwnd = PeerHwnd(this))
-        ::GetClientRect(hwnd, &r);
-    *rect = CRect(r.left, r.top, r.right, r.bottom);
 }
 
 void AttachPeer(CWnd& wnd, WndPeer* peer)

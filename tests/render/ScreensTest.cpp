@@ -10,6 +10,7 @@
 #include "render/ScreenRects.h"
 #include "render/Screens.h"
 #include "res/ResourceIds.h"
+#include "tests/support/RectContains.h"
 #include "tools/GameStates.h"
 
 using namespace probe;
@@ -42,7 +43,7 @@ QImage LabelAlone(CRect box, int size, const char* text, CRect laidOutIn, qreal 
 bool InAnyBox(int x, int y)
 {
     for (const CRect& box : Boxes)
-        if (box.PtInRect(CPoint(x, y)))
+        if (Contains(box, x, y))
             return true;
     return false;
 }

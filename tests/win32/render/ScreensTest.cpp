@@ -6,6 +6,7 @@
 #include "render/Screens.h"
 #include "res/ResourceIds.h"
 #include "support/DibSurface.h"
+#include "tests/support/RectContains.h"
 #include "tools/GameStates.h"
 
 using namespace dib;
@@ -33,7 +34,7 @@ Picture LabelAlone(CRect box, int size, const char* text, CRect laidOutIn)
 bool InAnyBox(int x, int y)
 {
     for (const CRect& box : Boxes)
-        if (box.PtInRect(CPoint(x, y)))
+        if (Contains(box, x, y))
             return true;
     return false;
 }
@@ -177,8 +178,8 @@ TEST(ResultScreen, SameOnEveryPaintInAnOutlinedBoxOverTheStarField)
     EXPECT_EQ(image, first);
 
     ExpectOutline(image, ResultBox);
-    EXPECT_TRUE(SamePixels(image, StarfieldOnly(), Whole(image),
-                           [](int x, int y) { return ResultBox.PtInRect(CPoint(x, y)); }));
+    EXPECT_TRUE(
+        SamePixels(image, StarfieldOnly(), Whole(image), [](int x, int y) { return Contains(ResultBox, x, y); }));
 }
 
 // Each line of the text, blank ones included, against that line drawn alone in its own band of
