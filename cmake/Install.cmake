@@ -4,7 +4,9 @@ include(GNUInstallDirs)
 
 install(TARGETS tovik RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/res/tovik.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${PROJECT_SOURCE_DIR}/res/tovik.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The metadata's release is the project's version.
+configure_file(${PROJECT_SOURCE_DIR}/res/tovik.metainfo.xml ${CMAKE_BINARY_DIR}/tovik.metainfo.xml @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/tovik.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 set(TOVIK_ICON_ICO ${PROJECT_SOURCE_DIR}/res/Tovik.ico)
 add_executable(tovik-icon-png ${PROJECT_SOURCE_DIR}/tools/IconPng.cpp)

@@ -19,9 +19,9 @@ install(FILES ${PROJECT_SOURCE_DIR}/docs/copyright ${CMAKE_BINARY_DIR}/changelog
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tovik)
-# The players' version is 2.0 (the about box, the metadata); the project's own VERSION is the
-# file version of the version block, which means nothing to apt.
-set(CPACK_PACKAGE_VERSION 2.0.0)
+# The players' version (the caption, the about box, the metadata) is the project's VERSION; apt
+# gets it with a third part.
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION}.0)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "drill game for the symbols of the chemical elements")
 set(CPACK_PACKAGE_DESCRIPTION "Vorrin is a small drill game with a Japanese interface for learning the
 symbols of the chemical elements. Choose a range of element numbers (1 to

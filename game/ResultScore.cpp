@@ -6,10 +6,12 @@
 #include <string>
 #include <system_error>
 
+#include "game/GameState.h"
+
 double ComputeMasteryRate(std::int32_t first, std::int32_t last, std::int32_t count, std::int32_t wrong, GameHost& host)
 {
-    assert(1 <= first && first <= last && last <= 103);
-    assert(1 <= count && count <= 545);
+    assert(1 <= first && first <= last && last <= ElementCount);
+    assert(1 <= count && count <= MaxQuestionCount);
     assert(wrong >= 0);
 
     // In 64 bits the base cannot overflow, and its magnitude stays far below 2^53, so the

@@ -17,15 +17,12 @@ CDocument::CDocument() = default;
 
 CDocument::~CDocument()
 {
-    if (m_pView && m_pView->GetDocument() == this)
-        m_pView = nullptr;
+    // The view may outlive its document: it must not keep the freed one.
+    if (m_pView && m_pView->m_pDocument == this)
+        m_pView->m_pDocument = nullptr;
 }
 
-BOOL CDocument::OnNewDocument()
-{
-    m_strPathName = CString();
-    return TRUE;
-}
+BOOL CDocument::OnNewDocument() { return TRUE; }
 
 BOOL CDocument::OnOpenDocument(const char* pathName)
 {
@@ -50,10 +47,9 @@ void CDocument::SetTitle(const CString& title)
 
 void CDocument::SetPathName(const char* pathName)
 {
-    m_strPathName = CString(pathName);
     // Through UTF-8 both ways: the narrow std::filesystem conversions are the system code page's on
     // Windows.
-    const std::string& utf8 = m_strPathName.str();
+    const std::string utf8 = pathName;
     const std::u8string name = std::filesystem::path(std::u8string(utf8.begin(), utf8.end())).filename().u8string();
     SetTitle(CString(std::string(name.begin(), name.end())));
 }

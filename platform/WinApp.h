@@ -13,7 +13,7 @@ class CCommandLineInfo {
 public:
     enum { FileNew, FileOpen };
 
-    // One argument; flags (beginning with '-') are nobody's here and are skipped.
+    // One argument, its flag mark taken off by the caller; flags are nobody's here and are skipped.
     void ParseParam(const char* pszParam, BOOL bFlag, BOOL bLast);
 
     int m_nShellCommand = FileNew;
@@ -31,7 +31,7 @@ public:
     int ExitInstance();  // destroys the windows and documents; the exit status
 
     void AddDocTemplate(CSingleDocTemplate* pTemplate);  // owned from then on
-    void ParseCommandLine(CCommandLineInfo& rCmdInfo);  // the process's arguments, Qt's own removed
+    void ParseCommandLine(CCommandLineInfo& rCmdInfo);  // the process's arguments, less the window system's own
     BOOL ProcessShellCommand(CCommandLineInfo& rCmdInfo);  // FALSE on failure
 
     // The name given to the constructor, else string 57344.

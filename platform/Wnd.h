@@ -52,11 +52,9 @@ public:
     virtual BOOL PreCreateWindow(CREATESTRUCT& cs);
 
     void SetWindowText(const CString& text);
-    CString GetWindowText() const;
     BOOL ShowWindow(int nCmdShow);  // SW_SHOW, the one the program uses; TRUE if it was visible before
     void UpdateWindow();  // paints whatever is pending, at once
     void Invalidate();  // the whole client area will be painted
-    void GetClientRect(CRect* rect) const;
 
     // A canvas for the whole client area; every window hands out one; give it back with ReleaseDC,
     // which puts what was drawn on the screen.

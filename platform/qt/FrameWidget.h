@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include <QMainWindow>
@@ -50,7 +51,8 @@ public:
     ViewWidget(CView* view, QWidget* parent);
 
     QImage& Surface() override { return m_surface; }
-    int PaintRoutines() const { return m_paintRoutines; }  // paints the window system asked for
+    // Runs handle; true if the window system asked the view for a paint meanwhile.
+    bool AskedToPaintDuring(const std::function<void()>& handle);
 
 protected:
     void PresentNow() override;
@@ -71,7 +73,5 @@ private:
     QImage m_surface;
     bool m_presenting = false;
     bool m_inPaintEvent = false;
-    int m_paintRoutines = 0;
+    bool m_asked = false;
 };
-
-int PaintRoutineCount(const CView* view);

@@ -135,12 +135,12 @@ bool FrameWidget::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Expose: {
         // Qt answers an expose by flushing its backing store where nothing is dirty, without a
         // paint; the view must paint all the same.
-        CView* view = m_frame->GetActiveView();
-        const int before = PaintRoutineCount(view);
-        static_cast<QObject*>(windowHandle())->event(event);
-        if (windowHandle() && windowHandle()->isExposed() && PaintRoutineCount(view) == before)
-            if (QWidget* w = PeerWidget(view))
-                w->repaint();
+        auto* view = dynamic_cast<ViewWidget*>(PeerWidget(m_frame->GetActiveView()));
+        const auto handle = [&] { static_cast<QObject*>(windowHandle())->event(event); };
+        if (!view)
+            handle();
+        else if (!view->AskedToPaintDuring(handle) && windowHandle() && windowHandle()->isExposed())
+            view->repaint();
         ApplyGeometry();
         return true;
     }
@@ -228,10 +228,4 @@ void CFrameWnd::OnClose()
         widget->hide();
     if (AfxGetMainWnd() == this)
         QCoreApplication::exit(0);
-}
-
-int PaintRoutineCount(const CView* view)
-{
-    auto* widget = dynamic_cast<ViewWidget*>(PeerWidget(view));
-    return widget ? widget->PaintRoutines() : 0;
 }

@@ -34,9 +34,16 @@ void ViewWidget::PresentNow()
     m_presenting = false;
 }
 
+bool ViewWidget::AskedToPaintDuring(const std::function<void()>& handle)
+{
+    m_asked = false;
+    handle();
+    return m_asked;
+}
+
 void ViewWidget::RunPaintRoutine()
 {
-    ++m_paintRoutines;
+    m_asked = true;
     AfxMessage msg;
     msg.message = WM_PAINT;
     DeliverMessage(*m_view, msg);

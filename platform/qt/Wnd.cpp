@@ -19,12 +19,6 @@ void CWnd::SetWindowText(const CString& text)
         w->setWindowTitle(QString::fromStdString(text.str()));
 }
 
-CString CWnd::GetWindowText() const
-{
-    QWidget* w = PeerWidget(this);
-    return w ? CString(w->windowTitle().toStdString()) : CString();
-}
-
 BOOL CWnd::ShowWindow(int)
 {
     QWidget* w = PeerWidget(this);
@@ -51,12 +45,6 @@ void CWnd::Invalidate()
 {
     if (QWidget* w = PeerWidget(this))
         w->update();
-}
-
-void CWnd::GetClientRect(CRect* rect) const
-{
-    QWidget* w = PeerWidget(this);
-    *rect = w ? CRect(0, 0, w->width(), w->height()) : CRect();
 }
 
 CDC* CWnd::GetDC()

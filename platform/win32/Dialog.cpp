@@ -81,7 +81,3 @@ void CDialog::EndDialog(int nResult)
 CEdit::CEdit() = default;
 
 CEdit::~CEdit() = default;
-
-CString CEdit::GetWindowText() const { return CWnd::GetWindowText(); }
-
-void CEdit::SetWindowText(const CString& text) { CWnd::SetWindowText(text); }

@@ -1,25 +1,16 @@
 #include "platform/View.h"
 
-#include <unordered_map>
-
 #include <windowsx.h>
 
 #include "platform/Document.h"
 #include "platform/FrameWnd.h"
 #include "platform/MessageDelivery.h"
-#include "platform/win32/ViewWindow.h"
 #include "platform/win32/WndPeer.h"
 
 namespace {
 
 constexpr wchar_t viewClassName[] = L"TovikView";
 constexpr UINT firstPaneId = 0xE900;  // the view's child-window id, as the framework numbers panes
-
-std::unordered_map<const CView*, int>& paintRoutines()
-{
-    static std::unordered_map<const CView*, int> counts;
-    return counts;
-}
 
 LRESULT CALLBACK ViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -32,7 +23,6 @@ LRESULT CALLBACK ViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     msg.message = message;
     switch (message) {
     case WM_PAINT:
-        ++paintRoutines()[view];
         DeliverMessage(*view, msg, defaultProc);  // without a handler the default validates
         return result;
     case WM_KEYDOWN:
@@ -59,9 +49,11 @@ bool RegisterViewClass()
     wc.cbSize = sizeof wc;
     if (GetClassInfoExW(instance, viewClassName, &wc))
         return true;
-    // No CS_DBLCLKS: the game counts a double click as two presses. No CS_HREDRAW or CS_VREDRAW:
-    // every paint redraws the whole client area anyway. A white background, as a window canvas
-    // starts, for whatever a screen leaves unpainted.
+    // CS_DBLCLKS, as the framework's views have: the second press of a double click comes as
+    // WM_LBUTTONDBLCLK, which the view leaves to default processing, so a double click is one
+    // press. No CS_HREDRAW or CS_VREDRAW: every paint redraws the whole client area anyway. A
+    // white background, as a window canvas starts, for whatever a screen leaves unpainted.
+    wc.style = CS_DBLCLKS;
     wc.lpfnWndProc = ViewProc;
     wc.hInstance = instance;
     wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
@@ -76,7 +68,6 @@ CView::~CView()
 {
     if (m_pDocument && m_pDocument->m_pView == this)
         m_pDocument->m_pView = nullptr;
-    paintRoutines().erase(this);
     if (HWND hwnd = PeerHwnd(this)) {
         AttachPeer(*this, nullptr);
         DestroyWindow(hwnd);
@@ -109,10 +100,4 @@ BOOL CView::Create(CFrameWnd* parent, CDocument* document)
     if (GetFocus() == frame)
         SetFocus(hwnd);
     return TRUE;
-}
-
-int PaintRoutineCount(const CView* view)
-{
-    const auto found = paintRoutines().find(view);
-    return found == paintRoutines().end() ? 0 : found->second;
 }

@@ -8,8 +8,10 @@
 #include "app/TovikApp.h"
 #include "app/TovikGame.h"
 #include "game/GameController.h"
+#include "game/GameState.h"
 #include "platform/DeviceContext.h"
 #include "platform/qt/WndPeer.h"
+#include "res/DialogTemplate.h"
 #include "res/ResourceIds.h"
 #include "tests/support/StartSettingsValues.h"
 
@@ -66,16 +68,21 @@ TEST(StartSettingsDlg, BindsItsEditMembersAnewOnEveryRun)
     for (const char* count : {"30", "44"}) {
         SCOPED_TRACE(count);
         const int result = RunModal(dlg, [&](TemplateDialog& d) {
-            EXPECT_EQ(dlg.m_editQuestionCount.GetWindowText(), CString(count));
-            EXPECT_EQ(dlg.m_editFromNumber.GetWindowText(), CString("1"));
-            dlg.m_editQuestionCount.SetWindowText("44");
-            EXPECT_EQ(Edit(d, IDC_QUESTION_COUNT)->text(), "44");
+            for (const auto& [member, id] :
+                 {std::pair{&dlg.m_editQuestionCount, IDC_QUESTION_COUNT},
+                  std::pair{&dlg.m_editToNumber, IDC_TO_NUMBER}, std::pair{&dlg.m_editFromNumber, IDC_FROM_NUMBER}}) {
+                ASSERT_NE(Edit(d, id), nullptr);
+                EXPECT_EQ(PeerWidget(member), Edit(d, id)) << "bound to " << id;
+            }
+            EXPECT_EQ(Edit(d, IDC_QUESTION_COUNT)->text(), count);
+            Edit(d, IDC_QUESTION_COUNT)->setText("44");
             ClickStart(d);
         });
         EXPECT_EQ(result, IDOK);
         EXPECT_EQ(dlg.m_nQuestionCount, 44);
     }
-    EXPECT_EQ(dlg.m_editQuestionCount.GetWindowText(), CString()) << "unbound once the dialog is gone";
+    for (const CEdit* member : {&dlg.m_editQuestionCount, &dlg.m_editToNumber, &dlg.m_editFromNumber})
+        EXPECT_EQ(PeerWidget(member), nullptr) << "unbound once the dialog is gone";
 }
 
 TEST(StartSettingsDlg, TabVisitsTheTabStopsInTemplateOrderAndRadiosTakeClicks)
@@ -180,7 +187,7 @@ TEST(StartSettingsDlg, RangeFailureKeepsTheDialogOpenAndWhatWasStoredBeforeIt)
         QTest::mouseClick(Button(d, IDC_ORDER_SEQUENTIAL), Qt::LeftButton);
         ClickStart(d);
         ASSERT_EQ(messages.shown.size(), 1u);
-        EXPECT_EQ(messages.shown[0].text, RangeMessage(10, 545));
+        EXPECT_EQ(messages.shown[0].text, RangeMessage(DialogMinQuestionCount, MaxQuestionCount));
         EXPECT_EQ(messages.shown[0].parent, &d);
         EXPECT_EQ(messages.shown[0].icon, QMessageBox::Warning);
         EXPECT_EQ(messages.shown[0].title, "Tovik");
@@ -246,8 +253,8 @@ TEST(StartSettingsDlg, BadInputsInEachBox)
     enum class Gives { Value, IntegerMessage, RangeMessage };
     struct Row {
         const char* text;
-        Gives fromOrTo;  // bounds 1..103
-        Gives count;  // bounds 10..545
+        Gives fromOrTo;  // bounds 1..ElementCount
+        Gives count;  // bounds DialogMinQuestionCount..MaxQuestionCount
         int value;  // stored, for Value and RangeMessage
     };
     const Row rows[] = {
@@ -269,8 +276,9 @@ TEST(StartSettingsDlg, BadInputsInEachBox)
         int Values::*member;
         int lo, hi;
     };
-    for (const Box& box : {Box{IDC_FROM_NUMBER, &Values::from, 1, 103}, Box{IDC_TO_NUMBER, &Values::to, 1, 103},
-                           Box{IDC_QUESTION_COUNT, &Values::count, 10, 545}}) {
+    for (const Box& box :
+         {Box{IDC_FROM_NUMBER, &Values::from, 1, ElementCount}, Box{IDC_TO_NUMBER, &Values::to, 1, ElementCount},
+          Box{IDC_QUESTION_COUNT, &Values::count, DialogMinQuestionCount, MaxQuestionCount}}) {
         for (const Row& row : rows) {
             SCOPED_TRACE(testing::Message() << "box " << box.id << " text \"" << row.text << "\"");
             const Gives gives = box.id == IDC_QUESTION_COUNT ? row.count : row.fromOrTo;
@@ -401,7 +409,7 @@ TEST(StartGameWithTheDialog, RejectedValuesReachTheControllerThroughEsc)
                    EXPECT_EQ(state.phase, GamePhase::Setup);
                    TypeInto(d, IDC_TO_NUMBER, "200");
                    ClickStart(d);
-                   EXPECT_EQ(Texts(messages), std::vector<QString>{RangeMessage(1, 103)});
+                   EXPECT_EQ(Texts(messages), std::vector<QString>{RangeMessage(1, ElementCount)});
                    PressKey(d, Qt::Key_Escape);
                });
     EXPECT_EQ(state.phase, GamePhase::Quiz);
@@ -426,7 +434,8 @@ TEST(StartGameWithTheDialog, RejectedValuesReachTheControllerThroughEsc)
                    EXPECT_TRUE(d.isVisible());
                    PressKey(d, Qt::Key_Escape);
                });
-    EXPECT_EQ(Texts(messages), (std::vector<QString>{RangeMessage(10, 545), RangeMessage(10, 545)}));
+    EXPECT_EQ(Texts(messages), (std::vector<QString>{RangeMessage(DialogMinQuestionCount, MaxQuestionCount),
+                                                     RangeMessage(DialogMinQuestionCount, MaxQuestionCount)}));
     EXPECT_EQ(state.settings.count, 5);
     EXPECT_EQ(state.phase, GamePhase::Quiz);
     state = GameState{};

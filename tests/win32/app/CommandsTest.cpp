@@ -73,11 +73,11 @@ TEST_F(ShellTest, NewAndOpenRetitleTheFrameAndLeaveTheQuizOnItsQuestion)
     CDocument* document = cframe->GetActiveDocument();
 
     PressKey('N', Ctrl);
-    EXPECT_EQ(cframe->GetWindowText(), CString("Tovik - 無題"));
+    EXPECT_EQ(WindowText(frame), L"Tovik - 無題");
     EXPECT_EQ(cframe->GetActiveDocument(), document);  // the one document, re-initialised
 
     ASSERT_NE(document->GetDocTemplate()->OpenDocumentFile(file.c_str()), nullptr);
-    EXPECT_EQ(cframe->GetWindowText(), CString("Tovik - 元素.tvk"));
+    EXPECT_EQ(WindowText(frame), L"Tovik - 元素.tvk");
     {
         // A name that can't be opened: the layer's message over the frame, and nothing changes.
         ModalCloser closer;
@@ -87,7 +87,7 @@ TEST_F(ShellTest, NewAndOpenRetitleTheFrameAndLeaveTheQuizOnItsQuestion)
         EXPECT_EQ(Narrow(closer.texts[0]), missing + "\nこのファイルを開けません。");
     }
     Pump();
-    EXPECT_EQ(cframe->GetWindowText(), CString("Tovik - 元素.tvk"));
+    EXPECT_EQ(WindowText(frame), L"Tovik - 元素.tvk");
     EXPECT_EQ(GetFocus(), view);
     EXPECT_EQ(State(), before);
     EXPECT_EQ(Presented(), QuizScreen(State()));

@@ -39,22 +39,18 @@ TEST_F(ShellTest, FrameHasTheOuterGeometryItsPreCreateWindowAsks)
     EXPECT_EQ(inView.top, 0);
     EXPECT_EQ(inView.right, width);
     EXPECT_EQ(inView.bottom, height);
-    CRect layer;
-    cview->GetClientRect(&layer);
-    EXPECT_EQ(layer, CRect(0, 0, width, height));
     EXPECT_EQ(GetParent(view), frame);
 }
 
 TEST_F(ShellTest, CaptionStyleAndIconAreTheProgramsOwn)
 {
-    EXPECT_EQ(cframe->GetWindowText(), CString("Vorrin 2.0"));
+    EXPECT_EQ(WindowText(frame), L"Vorrin 2.0");
     const LONG style = GetWindowLongW(frame, GWL_STYLE);
     EXPECT_EQ(style & (WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX), WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX);
     EXPECT_EQ(style & (WS_THICKFRAME | WS_MAXIMIZEBOX | FWS_ADDTOTITLE), 0);
     EXPECT_TRUE(IsWindowVisible(frame));
     EXPECT_EQ(GetWindowLongW(view, GWL_STYLE) & (WS_CHILD | WS_VISIBLE), WS_CHILD | WS_VISIBLE);
-    // No double-click messages: a quick second press is a press.
-    EXPECT_EQ(GetClassLongW(view, GCL_STYLE) & CS_DBLCLKS, 0u);
+    // The frame asks for no double-click messages; the view's are in InputTest.
     EXPECT_EQ(GetClassLongW(frame, GCL_STYLE) & CS_DBLCLKS, 0u);
     EXPECT_NE(GetClassLongPtrW(frame, GCLP_HICON), 0);
     EXPECT_NE(GetClassLongPtrW(frame, GCLP_HICONSM), 0);

@@ -10,6 +10,7 @@
 
 #include "platform/Dialog.h"
 #include "platform/win32/WndPeer.h"
+#include "tests/win32/support/WindowText.h"
 
 // Runs a dialog's real modal loop and acts in it as a user would: keys and clicks are posted to
 // the window that has the focus (or the control clicked) and go through the dialog's own
@@ -55,13 +56,6 @@ private:
     std::function<void()> m_tick;
     UINT_PTR m_id = 0;
 };
-
-inline std::wstring WindowText(HWND hwnd)
-{
-    std::wstring text(std::size_t(GetWindowTextLengthW(hwnd)) + 1, L'\0');
-    text.resize(std::size_t(GetWindowTextW(hwnd, text.data(), int(text.size()))));
-    return text;
-}
 
 inline std::wstring ClassOf(HWND hwnd)
 {

@@ -4,8 +4,10 @@
 
 #include "DialogDriver.h"
 #include "app/StartSettingsDlg.h"
+#include "game/GameState.h"
 #include "platform/WinApp.h"
 #include "platform/win32/WideText.h"
+#include "res/DialogTemplate.h"
 #include "res/ResourceIds.h"
 #include "tests/support/StartSettingsValues.h"
 
@@ -68,17 +70,21 @@ TEST(StartSettingsDlg, BindsItsEditMembersAnewOnEveryRun)
     for (const char* count : {"30", "44"}) {
         SCOPED_TRACE(count);
         const int result = RunModal(dlg, [&](HWND d) {
-            EXPECT_EQ(dlg.m_editQuestionCount.GetWindowText(), CString(count));
-            EXPECT_EQ(dlg.m_editFromNumber.GetWindowText(), CString("1"));
-            EXPECT_EQ(PeerHwnd(&dlg.m_editToNumber), GetDlgItem(d, IDC_TO_NUMBER));
-            dlg.m_editQuestionCount.SetWindowText("44");
-            EXPECT_EQ(ItemText(d, IDC_QUESTION_COUNT), L"44");
+            for (const auto& [member, id] :
+                 {std::pair{&dlg.m_editQuestionCount, IDC_QUESTION_COUNT},
+                  std::pair{&dlg.m_editToNumber, IDC_TO_NUMBER}, std::pair{&dlg.m_editFromNumber, IDC_FROM_NUMBER}}) {
+                ASSERT_NE(GetDlgItem(d, id), nullptr);
+                EXPECT_EQ(PeerHwnd(member), GetDlgItem(d, id)) << "bound to " << id;
+            }
+            EXPECT_EQ(Narrow(ItemText(d, IDC_QUESTION_COUNT)), count);
+            SetDlgItemTextW(d, IDC_QUESTION_COUNT, L"44");
             ClickStart(d);
         });
         EXPECT_EQ(result, IDOK);
         EXPECT_EQ(dlg.m_nQuestionCount, 44);
     }
-    EXPECT_EQ(dlg.m_editQuestionCount.GetWindowText(), CString()) << "unbound once the dialog is gone";
+    for (const CEdit* member : {&dlg.m_editQuestionCount, &dlg.m_editToNumber, &dlg.m_editFromNumber})
+        EXPECT_EQ(PeerHwnd(member), nullptr) << "unbound once the dialog is gone";
     EXPECT_EQ(PeerHwnd(&dlg), nullptr);
 }
 
@@ -214,7 +220,7 @@ TEST(StartSettingsDlg, CountFiveIsRefusedWithTheRangeMessageAndTenAccepted)
         Click(d, IDC_ORDER_SEQUENTIAL);
         ClickStart(d);
         ASSERT_EQ(messages.shown.size(), 1u);
-        EXPECT_EQ(U8(messages.shown[0].text), U8(RangeMessage(10, 545)));
+        EXPECT_EQ(U8(messages.shown[0].text), U8(RangeMessage(DialogMinQuestionCount, MaxQuestionCount)));
         EXPECT_EQ(messages.shown[0].owner, d) << "the dialog takes no input while the message is shown";
         EXPECT_EQ(messages.shown[0].icon, LoadIconW(nullptr, IDI_EXCLAMATION));
         EXPECT_EQ(messages.shown[0].caption, L"Tovik") << "the application's title";
@@ -240,7 +246,7 @@ TEST(StartSettingsDlg, RefusedValueThenEscKeepsWhatWasStored)
     const int result = RunModal(dlg, [&](HWND d) {
         TypeInto(d, IDC_TO_NUMBER, L"200");
         ClickStart(d);
-        EXPECT_EQ(messages.Texts(), std::vector<std::wstring>{RangeMessage(1, 103)});
+        EXPECT_EQ(messages.Texts(), std::vector<std::wstring>{RangeMessage(1, ElementCount)});
         EXPECT_TRUE(FocusReturnsTo(d, IDC_TO_NUMBER));
         EXPECT_EQ(SelectedText(d, IDC_TO_NUMBER), L"200");
         PressKey(d, VK_ESCAPE);
@@ -303,8 +309,8 @@ TEST(StartSettingsDlg, BadInputsInEachBox)
     enum class Gives { Value, IntegerMessage, RangeMessage };
     struct Row {
         const wchar_t* text;
-        Gives fromOrTo;  // bounds 1..103
-        Gives count;  // bounds 10..545
+        Gives fromOrTo;  // bounds 1..ElementCount
+        Gives count;  // bounds DialogMinQuestionCount..MaxQuestionCount
         int value;  // stored, for Value and RangeMessage
     };
     const Row rows[] = {
@@ -325,8 +331,9 @@ TEST(StartSettingsDlg, BadInputsInEachBox)
         int Values::*member;
         int lo, hi;
     };
-    for (const Box& box : {Box{IDC_FROM_NUMBER, &Values::from, 1, 103}, Box{IDC_TO_NUMBER, &Values::to, 1, 103},
-                           Box{IDC_QUESTION_COUNT, &Values::count, 10, 545}}) {
+    for (const Box& box :
+         {Box{IDC_FROM_NUMBER, &Values::from, 1, ElementCount}, Box{IDC_TO_NUMBER, &Values::to, 1, ElementCount},
+          Box{IDC_QUESTION_COUNT, &Values::count, DialogMinQuestionCount, MaxQuestionCount}}) {
         for (const Row& row : rows) {
             SCOPED_TRACE(testing::Message() << "box " << box.id << " text \"" << U8(row.text) << "\"");
             const Gives gives = box.id == IDC_QUESTION_COUNT ? row.count : row.fromOrTo;
