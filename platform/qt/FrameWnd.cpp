@@ -195,7 +195,7 @@ CFrameWnd::~CFrameWnd()
 {
     delete m_pViewActive;
     m_pViewActive = nullptr;
-    delete PeerWidget(this);
+    DestroyPeerWidget(this);
 }
 
 BOOL CFrameWnd::LoadFrame(UINT nIDResource, CDocument* document, const CRuntimeClass* viewClass)

@@ -132,7 +132,7 @@ CView::~CView()
 {
     if (m_pDocument && m_pDocument->m_pView == this)
         m_pDocument->m_pView = nullptr;
-    delete PeerWidget(this);
+    DestroyPeerWidget(this);
 }
 
 BOOL CView::Create(CFrameWnd* parent, CDocument* document)

@@ -11,6 +11,7 @@
 
 namespace {
 std::vector<WindowSurface*> surfaces;
+bool widgetsAbandoned = false;
 }  // namespace
 
 void CWnd::SetWindowText(const CString& text)
@@ -85,6 +86,14 @@ void AttachPeer(CWnd& wnd, WndPeer* peer)
 }
 
 QWidget* PeerWidget(const CWnd* wnd) { return wnd && wnd->Peer() ? wnd->Peer()->widget.data() : nullptr; }
+
+void DestroyPeerWidget(const CWnd* wnd)
+{
+    if (!widgetsAbandoned)
+        delete PeerWidget(wnd);
+}
+
+void AbandonWidgets() { widgetsAbandoned = true; }
 
 WindowSurface::WindowSurface() { surfaces.push_back(this); }
 
