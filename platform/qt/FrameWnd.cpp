@@ -193,8 +193,7 @@ bool FrameWidget::focusNextPrevChild(bool)
 
 CFrameWnd::~CFrameWnd()
 {
-    delete m_pViewActive;
-    m_pViewActive = nullptr;
+    m_pViewActive.reset();
     DestroyPeerWidget(this);
 }
 
@@ -216,7 +215,7 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, CDocument* document, const CRuntimeC
     const QImage icon = LoadIconResource(nIDResource);
     if (!icon.isNull())
         widget->setWindowIcon(QIcon(QPixmap::fromImage(icon)));
-    AttachPeer(*this, new WndPeer{widget});
+    AttachPeer(*this, MakeWndPeer(widget));
 
     return CreateActiveView(document, viewClass);
 }

@@ -150,6 +150,6 @@ BOOL CView::Create(CFrameWnd* parent, CDocument* document)
     auto* widget = new ViewWidget(this, frameWidget);
     frameWidget->setCentralWidget(widget);
     widget->setFocus();
-    AttachPeer(*this, new WndPeer{widget});
+    AttachPeer(*this, MakeWndPeer(widget));
     return TRUE;
 }

@@ -11,6 +11,7 @@ struct WndPeer {
     QPointer<QWidget> widget;
 };
 
+WndPeerPtr MakeWndPeer(QWidget* widget);
 QWidget* PeerWidget(const CWnd* wnd);  // null for null or unattached windows
 
 // Destroys the widget behind wnd, if any; none once the process is ending.

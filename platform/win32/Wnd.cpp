@@ -51,18 +51,19 @@ void CWnd::GetClientRect(CRect* rect) const
     *rect = CRect(r.left, r.top, r.right, r.bottom);
 }
 
-void AttachPeer(CWnd& wnd, WndPeer* peer)
+void WndPeerDelete::operator()(WndPeer* peer) const { delete peer; }
+
+WndPeerPtr MakeWndPeer(HWND hwnd) { return WndPeerPtr(new WndPeer{hwnd}); }
+
+void AttachPeer(CWnd& wnd, WndPeerPtr peer)
 {
-    if (wnd.m_peer == peer)
-        return;
     if (wnd.m_peer) {
         if (const auto found = windows().find(wnd.m_peer->hwnd); found != windows().end() && found->second == &wnd)
             windows().erase(found);
-        delete wnd.m_peer;
     }
-    wnd.m_peer = peer;
-    if (peer && peer->hwnd)
-        windows()[peer->hwnd] = &wnd;
+    wnd.m_peer = std::move(peer);
+    if (wnd.m_peer && wnd.m_peer->hwnd)
+        windows()[wnd.m_peer->hwnd] = &wnd;
 }
 
 CString WindowTextOf(HWND hwnd)

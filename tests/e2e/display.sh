@@ -9,25 +9,7 @@ set -uo pipefail
 tovik=$1
 . "$(dirname "$0")/../support/xserver.sh"
 export LC_ALL=C.UTF-8  # the window names are matched
-work=$(mktemp -d "$PWD/display.XXXXXX") || exit 2
-export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime
-mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR" || exit 2
-xvfb_pid='' app_pid=''
-cleanup() {
-  local pid
-  for pid in "$app_pid" "$xvfb_pid"; do
-    [ -n "$pid" ] && stop_process "$pid"
-  done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM
-
-fail() {
-  echo "FAIL: $*"
-  [ -s "$work/app.log" ] && { echo "--- program output:"; cat "$work/app.log"; }
-  exit 1
-}
+program_test_frame display
 for tool in Xvfb xdotool xkill; do
   command -v $tool >/dev/null || fail "$tool is missing (Debian packages xvfb xdotool x11-utils)"
 done

@@ -8,25 +8,7 @@ set -uo pipefail
 tovik=$1
 . "$(dirname "$0")/../support/xserver.sh"
 export LC_ALL=C.UTF-8  # the window names are matched, and names are taken as UTF-8
-work=$(mktemp -d "$PWD/open-named.XXXXXX") || exit 2
-export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime
-mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR" || exit 2
-xvfb_pid='' app_pid=''
-cleanup() {
-  local pid
-  for pid in "$app_pid" "$xvfb_pid"; do
-    [ -n "$pid" ] && stop_process "$pid"
-  done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM
-
-fail() {
-  echo "FAIL: $*"
-  [ -s "$work/app.log" ] && { echo "--- program output:"; cat "$work/app.log"; }
-  exit 1
-}
+program_test_frame open-named
 for tool in Xvfb xdotool; do
   command -v $tool >/dev/null || fail "$tool is missing (Debian packages xvfb xdotool)"
 done
@@ -38,7 +20,7 @@ shown_or_ended() { win_visible '^Vorrin 2\.0$' || win_visible '^Tovik$' || ! app
 ended() { ! app_alive; }
 
 while IFS= read -r what && IFS= read -r name; do
-  name=$(printf "$name")
+  name=$(printf '%b' "$name")
   mkdir "$work/files" && echo 'whatever is in it stays unread' >"$work/files/$name" || exit 2
   env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS QT_QPA_PLATFORM=xcb "$tovik" "$work/files/$name" \
     >"$work/app.log" 2>&1 &

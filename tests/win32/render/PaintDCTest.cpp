@@ -24,7 +24,7 @@ TEST(PaintDC, BracketsOnePaintCycleAndDrawsNothingItself)
                                 windowClass.hInstance, nullptr);
     ASSERT_NE(hwnd, nullptr);
     CWnd wnd;
-    AttachPeer(wnd, new WndPeer{hwnd});
+    AttachPeer(wnd, MakeWndPeer(hwnd));
     InvalidateRect(hwnd, nullptr, FALSE);
     ASSERT_TRUE(GetUpdateRect(hwnd, nullptr, FALSE));
     {
