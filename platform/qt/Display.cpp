@@ -30,20 +30,20 @@ void PlainlyWithoutDisplay(QtMsgType type, const QMessageLogContext& context, co
     }
     const std::string display = Quoted("DISPLAY");
     const std::string wayland = Quoted("WAYLAND_DISPLAY");
-    std::string japanese = programName + ": ディスプレイを開けません（";
-    std::string english = programName + ": cannot open the display: ";
+    std::string japanese, english;
     if (display.empty()) {
-        japanese += "DISPLAY が設定されていません";
-        english += "DISPLAY is not set";
+        japanese = "ディスプレイを開けません（DISPLAY が設定されていません）";
+        english = "cannot open the display: DISPLAY is not set";
     } else {
-        japanese += "DISPLAY の " + display + " に X サーバーがありません";
-        english += "no X server answers at " + display + " (DISPLAY)";
+        japanese = "DISPLAY の示すディスプレイ " + display + " を開けません";
+        english = "cannot open the display " + display + " that DISPLAY names";
     }
     if (!wayland.empty()) {
-        japanese += "。WAYLAND_DISPLAY は " + wayland;
-        english += "; WAYLAND_DISPLAY is " + wayland;
+        japanese += "（WAYLAND_DISPLAY は " + wayland + "）";
+        english += " (WAYLAND_DISPLAY is " + wayland + ")";
     }
-    std::fprintf(stderr, "%s）。\n%s.\n", japanese.c_str(), english.c_str());
+    std::fprintf(stderr, "%s: %s。\n%s: %s.\n", programName.c_str(), japanese.c_str(), programName.c_str(),
+                 english.c_str());
     std::fflush(stderr);
     // Nothing of the program has started; Qt's half-made application is left as it is.
     std::_Exit(1);

@@ -66,10 +66,10 @@ while [ -e "/tmp/.X11-unix/X$dead" ] || [ -e "/tmp/.X$dead-lock" ]; do dead=$((d
 while IFS='|' read -r what setting said; do
   if [ -n "$setting" ]; then run_tovik "$setting"; else run_tovik -u DISPLAY; fi
   expect_end "$what"
-  grep -qF "cannot open the display: $said" "$work/app.log" || fail "$what: no \"cannot open the display: $said\""
+  grep -qF "tovik: $said." "$work/app.log" || fail "$what: no \"tovik: $said.\""
   ! grep -qi 'reinstall' "$work/app.log" || fail "$what: Qt's advice to reinstall is shown"
   echo "$what: \"$(grep -F 'cannot open' "$work/app.log")\", exit status 1"
 done <<CASES
-DISPLAY not set||DISPLAY is not set
-DISPLAY naming no X server|DISPLAY=:$dead|no X server answers at ":$dead" (DISPLAY)
+DISPLAY not set||cannot open the display: DISPLAY is not set
+DISPLAY naming no X server|DISPLAY=:$dead|cannot open the display ":$dead" that DISPLAY names
 CASES
