@@ -93,6 +93,26 @@ TEST_F(ShellTest, NewAndOpenRetitleTheFrameAndLeaveTheQuizOnItsQuestion)
     EXPECT_EQ(Presented(), QuizScreen(State()));
 }
 
+// The document's title is its file's name: what follows the last slash or backslash, or a drive.
+TEST(Document, TitleIsTheLastComponentOfThePath)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"C:\\ゲーム\\元素.tvk", "元素.tvk"},
+        {"C:/games/drill.tvk", "drill.tvk"},
+        {"C:\\games/mixed\\drill.tvk", "drill.tvk"},
+        {"\\\\server\\share\\drill.tvk", "drill.tvk"},
+        {"C:drill.tvk", "drill.tvk"},
+        {"drill.tvk", "drill.tvk"},
+        {"drill.tvk\\", ""},
+    };
+    for (const auto& [path, title] : cases) {
+        CDocument document;
+        document.SetPathName(path);
+        EXPECT_EQ(document.GetTitle(), CString(title)) << path;
+        EXPECT_EQ(document.GetPathName(), CString(path));
+    }
+}
+
 // Exit, the close box and the window menu's Close end the program's loop at once with status 0.
 TEST_F(ShellTest, ExitAndCloseEndRunWithStatusZero)
 {
