@@ -135,12 +135,17 @@ bool FrameWidget::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Expose: {
         // Qt answers an expose by flushing its backing store where nothing is dirty, without a
         // paint; the view must paint all the same.
+        // On X, Qt reports a mapping twice: its own expose as the window maps, then the X server's
+        // of the same area, which finds the screen just painted and needs no paint of its own.
         CView* view = m_frame->GetActiveView();
         const int before = PaintRoutineCount(view);
+        const bool wasExposed = m_exposed;
         static_cast<QObject*>(windowHandle())->event(event);
-        if (windowHandle() && windowHandle()->isExposed() && PaintRoutineCount(view) == before)
+        m_exposed = windowHandle() && windowHandle()->isExposed();
+        if (m_exposed && PaintRoutineCount(view) == before && !m_mappingEcho)
             if (QWidget* w = PeerWidget(view))
                 w->repaint();
+        m_mappingEcho = !wasExposed && m_exposed && QGuiApplication::platformName() == QLatin1String("xcb");
         ApplyGeometry();
         return true;
     }
