@@ -134,9 +134,9 @@ bool FrameWidget::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::Expose: {
         // Qt answers an expose by flushing its backing store where nothing is dirty, without a
-        // paint; the view must paint all the same.
-        // On X, Qt reports a mapping twice: its own expose as the window maps, then the X server's
-        // of the same area, which finds the screen just painted and needs no paint of its own.
+        // paint; the view must paint all the same. But on X, Qt reports a mapping twice: its own
+        // expose as the window maps, then the X server's of the same area, which finds the screen
+        // just painted and asks for no paint of its own.
         CView* view = m_frame->GetActiveView();
         const int before = PaintRoutineCount(view);
         const bool wasExposed = m_exposed;
