@@ -32,8 +32,8 @@ int CWinApp::Run()
 
 void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo)
 {
-    // The C runtime's wide arguments, split by the system's rules when the program started
-    // (wmain's). A program started through a narrow main has none of them here.
+    // The C runtime's wide arguments, split by the system's rules as the program started through
+    // wmain; the runtime need not make them for a program with a narrow main (the tests').
     wchar_t** arguments = __wargv;
     const int count = arguments ? __argc : 0;
     for (int i = 1; i < count; ++i) {
