@@ -6,7 +6,8 @@
 # with the fonts and settings of wine-prefix.reg), a virtual X server whose display is in
 # wine/display, and one wineserver with Wine's own background processes, started detached from
 # the caller's output so that a test's pipe closes when the test ends. The session ends with
-# `wine-run.sh --stop BUILD_DIR`, or by itself ten minutes after its last program.
+# `wine-run.sh --stop BUILD_DIR`, or by itself ten minutes after its last program;
+# `wine-run.sh --start BUILD_DIR` starts it without a program.
 set -u
 wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver64
@@ -112,6 +113,17 @@ start_session() {
   mv "$session/display.new" "$session/display"
 }
 
+if [ "${1:-}" = --start ]; then
+  [ -f "${2:-}/CMakeCache.txt" ] || fail "usage: wine-run.sh --start BUILD_DIR"
+  setup_environment "$(cd "$2" && pwd)"
+  {
+    flock 9
+    make_prefix
+    start_session
+  } 9>"$session/lock"
+  exit 0
+fi
+
 if [ "${1:-}" = --stop ]; then
   [ -d "${2:-}/wine" ] || exit 0
   setup_environment "$2"
@@ -121,7 +133,7 @@ if [ "${1:-}" = --stop ]; then
   exit 0
 fi
 
-[ $# -ge 1 ] || fail "usage: wine-run.sh PROGRAM [ARG...] | --stop BUILD_DIR"
+[ $# -ge 1 ] || fail "usage: wine-run.sh PROGRAM [ARG...] | --start BUILD_DIR | --stop BUILD_DIR"
 setup_environment "$(build_dir_of "$1")"
 {
   flock 9
