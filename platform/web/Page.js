@@ -474,8 +474,8 @@ Module.tovik = (function () {
     client.style.font = px + 'px ' + (FaceOf[face] || '"Tovik PGothic"') + ', sans-serif';
     handle.el = win;
     handle.client = client;
-    dialogs.push(handle);
     layerUp(win);
+    dialogs.push(handle);
     modalDepth++;
     return handle.serial;
   }
@@ -628,7 +628,8 @@ Module.tovik = (function () {
       if (!document.fonts) return;
       await Promise.all([document.fonts.load('16px "Tovik Mincho"', '元'), document.fonts.load('12px "Tovik PGothic"', '元')]);
     },
-    get modal() { return modalDepth; },
+    // A canvas's pixels in a rectangle of its device pixels, as RGBA bytes.
+    pixels(id, x, y, w, h) { return canvases.get(id).ctx.getImageData(x, y, w, h).data; },
   };
 })();
 
