@@ -83,7 +83,7 @@ def browser(profile):
     os.makedirs(os.environ['HOME'], exist_ok=True)
     options.binary_location = '/usr/bin/chromium'
     for arg in ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-                '--disable-component-update', '--disable-sync', f'--user-data-dir={profile}', '--window-size=640,480',
+                '--disable-component-update', '--disable-sync', f'--user-data-dir={profile}', '--window-size=800,600',
                 '--force-device-scale-factor=1']:
         options.add_argument(arg)
     if os.geteuid() == 0:
