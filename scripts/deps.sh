@@ -32,6 +32,13 @@ TOVIK_TEST_PACKAGES+=(dpkg-dev lintian file man-db)
 # it for Windows, ImageMagick for pictures of Wine's virtual screen, NSIS for the installer.
 TOVIK_TEST_PACKAGES+=(g++-mingw-w64-x86-64-posix wine wine64 fonts-wine googletest imagemagick nsis)
 
+# The browser build: Debian's emscripten (with Node), Python's font tools to cut the page's faces
+# down (WOFF2 through brotli); its tests drive real browsers: Chromium through its WebDriver with
+# Selenium, and Firefox ESR once.
+TOVIK_WEB_PACKAGES=(emscripten nodejs python3 python3-fonttools python3-brotli fonts-ipafont-mincho
+  fonts-ipafont-gothic)
+TOVIK_WEB_TEST_PACKAGES=(chromium chromium-driver python3-selenium firefox-esr imagemagick)
+
 # Usage: tovik_configure PRESET [cmake option...]
 # Quiet when it works; on failure shows CMake's own output, which says what is missing.
 tovik_configure() {
