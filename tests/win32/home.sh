@@ -27,10 +27,10 @@ fi
 faults=0
 for home in "${homes[@]}"; do
   [ -d "$home" ] || { echo "FAIL: $home is missing: was the suite's start (wine.session-start) run?"; faults=1; continue; }
-  written=$(cd "$home" && find . -mindepth 1 | sort)
+  written=$(find "$home" -mindepth 1 -printf '  %P\n' | sort)
   if [ -n "$written" ]; then
     echo "FAIL: the tests wrote into $home:"
-    sed 's|^\./|  |' <<<"$written"
+    echo "$written"
     faults=1
   else
     echo "$home: still empty"
