@@ -183,9 +183,9 @@ TEST(ResultScreen, SameOnEveryPaintInAnOutlinedBoxOverTheStarField)
 }
 
 // Each line of the text, blank ones included, against that line drawn alone in its own band of
-// the box; the bands run from 58 down, one cell of the 20-point face high. That cell is the
-// face's Windows ascent and descent, a tenth taller than the em: the last line reaches past the
-// box and shows only its top.
+// the box; the bands run from 58 down, one cell of the 20-point face high. As on Windows, whose
+// face has a cell of one em, 27 pixels at 20 points: the eight lines end at 274, and the last one
+// shows whole above the box's bottom edge.
 TEST(ResultScreen, EachLineReadsTheGamesFigures)
 {
     struct Case {
@@ -210,7 +210,7 @@ TEST(ResultScreen, EachLineReadsTheGamesFigures)
           "不正解数 --------  1234"}},
     };
     const int lineHeight = MeasureText(200, Mincho, L"元").height;
-    ASSERT_GE(lineHeight, 27);
+    ASSERT_EQ(lineHeight, 27) << "the cell of the 20-point face, one em as on Windows";
     const char* const lineNames[8] = {"rate", "blank", "blank", "range", "blank", "count", "blank", "wrong count"};
     for (const Case& c : cases) {
         GameState state = ResultState(c.wrong, c.rate);
@@ -219,7 +219,8 @@ TEST(ResultScreen, EachLineReadsTheGamesFigures)
 
         for (int line = 0; line < 8; ++line) {
             const int top = 58 + line * lineHeight;
-            const CRect band(50, top, 450, std::min(top + lineHeight, ResultBox.bottom));
+            const CRect band(50, top, 450, top + lineHeight);
+            ASSERT_LT(band.bottom, ResultBox.bottom) << "line " << line + 1 << " inside the box, above its outline";
             const char* text = c.lines[line];
             const Picture expected = LabelAlone(ResultBox, 200, text, CRect(50, top - 8, 450, top + lineHeight));
             if (*text) {
