@@ -8,6 +8,8 @@
 #include "platform/DeviceContext.h"
 #include "render/Primitives.h"
 #include "render/ScreenRects.h"
+#include "render/Screens.h"
+#include "tools/GameStates.h"
 
 using namespace probe;
 
@@ -135,4 +137,33 @@ TEST(DeviceRatio, LabelsAreDrawnAtTheDeviceResolutionInThe1xLayout)
     EXPECT_GT(edges, 500);
     EXPECT_GT(odd, edges / 4) << "edges between device pixels "
                               << "2k−1 and 2k: " << odd << " of " << edges;
+}
+
+// The quiz screen on a screen at 200 %: every box shows its label as the label alone draws it
+// there, the longest name clipped to its box.
+TEST(DeviceRatio, QuizBoxesShowTheirLabelsAtTwiceTheResolution)
+{
+    using namespace ScreenRects;
+    QImage image = BlankAt(2);
+    Paint(image, [](CDC& dc) { PaintQuizScreen(dc, QuizState(90, {91, 89, 92, 90}, 12)); });
+    const struct {
+        CRect box;
+        int size;
+        const char* text;
+    } labels[] = {{QuestionBox, 330, "プロトアクチニウム"},
+                  {RemainingBox, 160, "残り012問"},
+                  {TopChoiceBox, 300, "U"},
+                  {LeftChoiceBox, 300, "Th"},
+                  {BottomChoiceBox, 300, "Np"},
+                  {RightChoiceBox, 300, "Pa"}};
+    for (const auto& l : labels) {
+        QImage expected = BlankAt(2);
+        Paint(expected, [&](CDC& dc) {
+            dc.Rectangle(l.box);
+            DrawLabel(dc, 0, 0, 0, 0, l.size, Mincho, l.text, 1, l.box);
+        });
+        const QRect pixels = DevicePixels(image, ToQRect(l.box));
+        ASSERT_GT(Count(expected, IsInk, pixels.adjusted(2, 2, -2, -2)), 0) << "the glyphs of " << l.text;
+        EXPECT_TRUE(SamePixels(image, expected, pixels)) << "the box should read " << l.text;
+    }
 }

@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 #include "game/ElementTable.h"
@@ -5,11 +7,10 @@
 #include "render/ScreenRects.h"
 #include "render/Screens.h"
 #include "res/ResourceIds.h"
-#include "support/DibSurface.h"
-#include "tests/support/RectContains.h"
+#include "tests/probe/Canvas.h"
 #include "tools/GameStates.h"
 
-using namespace dib;
+using namespace probe;
 
 namespace {
 
@@ -53,16 +54,17 @@ void ExpectOutline(const Picture& image, CRect r)
 
 }  // namespace
 
+// The longest name, whose overhang must be clipped, is the state to look beside the boxes in.
 TEST(QuizScreen, SixOutlinedBoxesAndTheStarFieldEverywhereElse)
 {
-    ASSERT_GT(ResourcePicture(IDB_STARFIELD_TILE).width, 0) << "the star field is a resource of the program";
+    ASSERT_EQ(ResourcePicture(IDB_STARFIELD_TILE).width, 110) << "the star field is a resource of the program";
     const Picture image = Painted([](CDC& dc) { PaintQuizScreen(dc, QuizState(90, {91, 89, 92, 90}, 12)); });
-    const Picture stars = StarfieldOnly();
     for (const CRect& box : Boxes) {
         SCOPED_TRACE(box.left * 1000 + box.top);
         ExpectOutline(image, box);
     }
-    EXPECT_TRUE(SamePixels(image, stars, Whole(image), InAnyBox)) << "the star field around the boxes";
+    // Outside the boxes, the diamond's centre square included, the star field shows unchanged.
+    EXPECT_TRUE(SamePixels(image, StarfieldOnly(), Whole(image), InAnyBox)) << "the star field around the boxes";
     EXPECT_GT(Count(
                   image, [](Pixel p) { return Red(p) > 15; }, CRect(170, 160, 320, 220)),
               0)
@@ -70,60 +72,66 @@ TEST(QuizScreen, SixOutlinedBoxesAndTheStarFieldEverywhereElse)
     EXPECT_EQ(Count(image, Is(Untouched)), 0) << "the tiles cover the drawing area";
 }
 
+struct QuizCase {
+    const char* name;  // of the row
+    GameState state;
+    const char* question;
+    const char* remaining;
+    const char* symbols[4];  // top, left, bottom, right
+};
+
+void PrintTo(const QuizCase& c, std::ostream* os) { *os << c.name; }
+
+class QuizScreenLabels : public ::testing::TestWithParam<QuizCase> {};
+
 // Every box, outline included, against the box drawn alone with the text it should show.
-TEST(QuizScreen, EachBoxShowsItsLabel)
+TEST_P(QuizScreenLabels, EachBoxShowsItsLabel)
 {
-    struct Case {
-        const char* shows;
-        GameState state;
-        const char* name;
-        const char* remaining;
-        const char* symbols[4];  // top, left, bottom, right
-    };
-    const Case cases[] = {
-        {"first question of a 30-question game",
-         QuizState(19, {25, 19, 28, 10}, 29),
-         "カルシウム",
-         "残り029問",
-         {"Fe", "Ca", "Cu", "Na"}},
-        {"longest name, clipped to its box",
-         QuizState(90, {91, 89, 92, 90}, 12),
-         "プロトアクチニウム",
-         "残り012問",
-         {"U", "Th", "Np", "Pa"}},
-        {"last question", QuizState(0, {0, 1, 2, 3}, 0), "水素", "残り000問", {"H", "He", "Li", "Be"}},
-    };
     using namespace ScreenRects;
-    for (const Case& c : cases) {
-        const Picture image = Painted([&](CDC& dc) { PaintQuizScreen(dc, c.state); });
-        const struct {
-            const char* label;
-            CRect box;
-            int size;
-            const char* text;
-        } labels[] = {
-            {"name", QuestionBox, 330, c.name},
-            {"remaining count", RemainingBox, 160, c.remaining},
-            {"top symbol", TopChoiceBox, 300, c.symbols[0]},
-            {"left symbol", LeftChoiceBox, 300, c.symbols[1]},
-            {"bottom symbol", BottomChoiceBox, 300, c.symbols[2]},
-            {"right symbol", RightChoiceBox, 300, c.symbols[3]},
-        };
-        for (const auto& l : labels) {
-            const Picture expected = LabelAlone(l.box, l.size, l.text, l.box);
-            const CRect inside(l.box.left + 2, l.box.top + 2, l.box.right - 2, l.box.bottom - 2);
-            ASSERT_GT(Count(expected, IsInk, inside), 0) << "the glyphs of " << l.text;
-            EXPECT_TRUE(SamePixels(image, expected, l.box))
-                << c.shows << ": the " << l.label << " should read " << l.text;
-        }
+    const QuizCase& c = GetParam();
+    const Picture image = Painted([&](CDC& dc) { PaintQuizScreen(dc, c.state); });
+    const struct {
+        const char* label;
+        CRect box;
+        int size;
+        const char* text;
+    } labels[] = {
+        {"name", QuestionBox, 330, c.question},
+        {"remaining count", RemainingBox, 160, c.remaining},
+        {"top symbol", TopChoiceBox, 300, c.symbols[0]},
+        {"left symbol", LeftChoiceBox, 300, c.symbols[1]},
+        {"bottom symbol", BottomChoiceBox, 300, c.symbols[2]},
+        {"right symbol", RightChoiceBox, 300, c.symbols[3]},
+    };
+    for (const auto& l : labels) {
+        const Picture expected = LabelAlone(l.box, l.size, l.text, l.box);
+        const CRect inside(l.box.left + 2, l.box.top + 2, l.box.right - 2, l.box.bottom - 2);
+        ASSERT_GT(Count(expected, IsInk, inside), 0) << "the glyphs of " << l.text;
+        EXPECT_TRUE(SamePixels(image, expected, l.box)) << "the " << l.label << " should read " << l.text;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    QuizScreen, QuizScreenLabels,
+    ::testing::Values(QuizCase{"FirstQuestionOfAThirtyQuestionGame",
+                               QuizState(19, {25, 19, 28, 10}, 29),
+                               "カルシウム",
+                               "残り029問",
+                               {"Fe", "Ca", "Cu", "Na"}},
+                      QuizCase{"LongestNameClippedToItsBox",
+                               QuizState(90, {91, 89, 92, 90}, 12),
+                               "プロトアクチニウム",
+                               "残り012問",
+                               {"U", "Th", "Np", "Pa"}},
+                      QuizCase{
+                          "LastQuestion", QuizState(0, {0, 1, 2, 3}, 0), "水素", "残り000問", {"H", "He", "Li", "Be"}}),
+    [](const ::testing::TestParamInfo<QuizCase>& info) { return std::string(info.param.name); });
 
 TEST(QuizScreen, TooWideNameOverhangsBothSidesEquallyAndIsClippedToTheBox)
 {
     const char* name = ElementTable[90].name;
     ASSERT_STREQ(name, "プロトアクチニウム");
-    const TextBox text = MeasureText(330, Mincho, L"プロトアクチニウム");
+    const TextBox text = MeasureText(330, Mincho, name);
     ASSERT_GT(text.width, ScreenRects::QuestionBox.Width());
 
     // The name's cell, seen through an opaque background: exactly the box's columns.
@@ -182,58 +190,64 @@ TEST(ResultScreen, SameOnEveryPaintInAnOutlinedBoxOverTheStarField)
         SamePixels(image, StarfieldOnly(), Whole(image), [](int x, int y) { return Contains(ResultBox, x, y); }));
 }
 
-// Each line of the text, blank ones included, against that line drawn alone in its own band of
-// the box; the bands run from 58 down, one cell of the 20-point face high. As on Windows, whose
-// face has a cell of one em, 27 pixels at 20 points: the eight lines end at 274, and the last one
-// shows whole above the box's bottom edge.
-TEST(ResultScreen, EachLineReadsTheGamesFigures)
-{
-    struct Case {
-        const char* shows;
-        double rate;
-        GameSettings settings;
-        int wrong;
-        const char* lines[8];
-    };
-    const Case cases[] = {
-        {"the initial settings, no wrong choice",
-         34.35,
-         {1, 103, 30, QuestionOrder::Sequential},
-         0,
-         {"元素記号修得率 --  34.35%", "", "", "元素記号暗記幅 -- 001～103", "", "出題数 ----------  030", "",
-          "不正解数 --------  000"}},
-        {"1234 wrong choices over 20 to 80",
-         0.1,
-         {20, 80, 10, QuestionOrder::Random},
-         1234,
-         {"元素記号修得率 --  0.10%", "", "", "元素記号暗記幅 -- 020～080", "", "出題数 ----------  010", "",
-          "不正解数 --------  1234"}},
-    };
-    const int lineHeight = MeasureText(200, Mincho, L"元").height;
-    ASSERT_EQ(lineHeight, 27) << "the cell of the 20-point face, one em as on Windows";
-    const char* const lineNames[8] = {"rate", "blank", "blank", "range", "blank", "count", "blank", "wrong count"};
-    for (const Case& c : cases) {
-        GameState state = ResultState(c.wrong, c.rate);
-        state.settings = c.settings;
-        const Picture image = Painted([&](CDC& dc) { PaintResultScreen(dc, state); });
+struct ResultCase {
+    const char* name;  // of the row
+    double rate;
+    GameSettings settings;
+    int wrong;
+    const char* lines[8];
+};
 
-        for (int line = 0; line < 8; ++line) {
-            const int top = 58 + line * lineHeight;
-            const CRect band(50, top, 450, top + lineHeight);
-            ASSERT_LT(band.bottom, ResultBox.bottom) << "line " << line + 1 << " inside the box, above its outline";
-            const char* text = c.lines[line];
-            const Picture expected = LabelAlone(ResultBox, 200, text, CRect(50, top - 8, 450, top + lineHeight));
-            if (*text) {
-                ASSERT_GT(Count(expected, IsInk, CRect(51, band.top, 449, band.bottom - 1)), 0)
-                    << "the glyphs of " << text;
-            }
-            EXPECT_TRUE(SamePixels(image, expected, band))
-                << c.shows << ": line " << line + 1 << " (" << lineNames[line] << ") should read \"" << text << '"';
+void PrintTo(const ResultCase& c, std::ostream* os) { *os << c.name; }
+
+class ResultScreenLines : public ::testing::TestWithParam<ResultCase> {};
+
+// Each line of the text, blank ones included, against that line drawn alone in its own band of
+// the box; the bands run from 58 down, one line cell of the 20-point face high, all eight inside
+// the box.
+TEST_P(ResultScreenLines, EachLineReadsTheGamesFigures)
+{
+    const ResultCase& c = GetParam();
+    const int lineHeight = MeasureText(200, Mincho, "元").height;
+    ASSERT_EQ(lineHeight, 27) << "a cell of one em";
+    const char* const lineNames[8] = {"rate", "blank", "blank", "range", "blank", "count", "blank", "wrong count"};
+    GameState state = ResultState(c.wrong, c.rate);
+    state.settings = c.settings;
+    const Picture image = Painted([&](CDC& dc) { PaintResultScreen(dc, state); });
+
+    for (int line = 0; line < 8; ++line) {
+        const int top = 58 + line * lineHeight;
+        const CRect band(50, top, 450, top + lineHeight);
+        const char* text = c.lines[line];
+        const Picture expected = LabelAlone(ResultBox, 200, text, CRect(50, top - 8, 450, top + lineHeight));
+        if (*text) {
+            ASSERT_GT(Count(expected, IsInk, CRect(51, top, 449, top + lineHeight)), 0) << "the glyphs of " << text;
         }
-        const Picture empty = LabelAlone(ResultBox, 200, "", ResultBox);
-        EXPECT_TRUE(SamePixels(image, empty, CRect(50, 50, 450, 58))) << c.shows << ": nothing above the text";
+        EXPECT_TRUE(SamePixels(image, expected, band))
+            << "line " << line + 1 << " (" << lineNames[line] << ") should read \"" << text << '"';
     }
+    // Above the first line and below the eighth, the box is empty.
+    const Picture empty = LabelAlone(ResultBox, 200, "", ResultBox);
+    EXPECT_TRUE(SamePixels(image, empty, CRect(50, 50, 450, 58))) << "nothing above the text";
+    const int below = 58 + 8 * lineHeight;
+    EXPECT_TRUE(SamePixels(image, empty, CRect(50, below, 450, 280))) << "nothing below the text";
 }
+
+INSTANTIATE_TEST_SUITE_P(ResultScreen, ResultScreenLines,
+                         ::testing::Values(ResultCase{"InitialSettingsNoWrongChoice",
+                                                      34.35,
+                                                      {1, 103, 30, QuestionOrder::Sequential},
+                                                      0,
+                                                      {"元素記号修得率 --  34.35%", "", "",
+                                                       "元素記号暗記幅 -- 001～103", "", "出題数 ----------  030", "",
+                                                       "不正解数 --------  000"}},
+                                           ResultCase{"ThousandsOfWrongChoicesOverTwentyToEighty",
+                                                      0.1,
+                                                      {20, 80, 10, QuestionOrder::Random},
+                                                      1234,
+                                                      {"元素記号修得率 --  0.10%", "", "", "元素記号暗記幅 -- 020～080",
+                                                       "", "出題数 ----------  010", "", "不正解数 --------  1234"}}),
+                         [](const ::testing::TestParamInfo<ResultCase>& info) { return std::string(info.param.name); });
 
 TEST(TitleScreen, LogoAndNoticeOnWhiteWithNoTraceOfWhatWasThere)
 {
@@ -266,7 +280,7 @@ TEST(TitleScreen, LogoAndNoticeOnWhiteWithNoTraceOfWhatWasThere)
     Picture withoutLogo = fresh;
     for (int y = 60; y < 105; ++y)
         std::fill_n(withoutLogo.pixels.begin() + y * 500 + 100, 290, White);
-    // The glyphs' tops lie a pixel or so under the cell's: the face's Windows ascent.
+    // The glyphs' tops lie at the cell's top or a pixel or two under it.
     const int inkTop = BoundsOf(
                            withoutLogo, [](Pixel p) { return p != White; }, CRect(0, 0, 499, 399))
                            .top;

@@ -1,0 +1,15 @@
+#pragma once
+
+// Which backend a shared test runs on, for the few expectations that differ between systems;
+// each use says at its line why it differs.
+namespace probe {
+
+enum class Backend { Qt, Win32 };
+
+#ifdef _WIN32
+inline constexpr Backend backend = Backend::Win32;
+#else
+inline constexpr Backend backend = Backend::Qt;
+#endif
+
+}  // namespace probe
