@@ -170,6 +170,38 @@ void GroupBoxControl::paintEvent(QPaintEvent*)
     painter.drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic, m_text);
 }
 
+RadioButtonControl::RadioButtonControl(const QString& text, QWidget* parent) : QRadioButton(text, parent)
+{
+    // Not exclusive by itself: its QButtonGroup is, so that a group may also have none checked.
+    setAutoExclusive(false);
+    setFocusPolicy(Qt::ClickFocus);
+    connect(this, &QAbstractButton::toggled, this,
+            [this](bool checked) { setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus); });
+}
+
+void RadioButtonControl::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    const bool back = key == Qt::Key_Up || key == Qt::Key_Left;
+    if (!group() || (!back && key != Qt::Key_Down && key != Qt::Key_Right) ||
+        (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QRadioButton::keyPressEvent(event);
+        return;
+    }
+    const QList<QAbstractButton*> buttons = group()->buttons();
+    const qsizetype count = buttons.size();
+    qsizetype index = buttons.indexOf(this);
+    for (qsizetype step = 1; step < count; ++step) {
+        QAbstractButton* next = buttons[(index + (back ? count - step : step)) % count];
+        if (next->isEnabled() && next->isVisible()) {
+            next->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+            next->click();
+            break;
+        }
+    }
+    event->accept();
+}
+
 TemplateDialog::TemplateDialog(const DialogTemplate& dialogTemplate, QWidget* owner)
     : QDialog(owner ? owner->window() : nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                                      Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
@@ -221,8 +253,7 @@ TemplateDialog::TemplateDialog(const DialogTemplate& dialogTemplate, QWidget* ow
                 groupBoxes.push_back(box);
                 widget = box;
             } else if (IsButtonType(item, ds::BS_AUTORADIOBUTTON)) {
-                auto* radio = new QRadioButton(text, this);
-                radio->setAutoExclusive(false);
+                auto* radio = new RadioButtonControl(text, this);
                 if (!radioGroup) {
                     radioGroup = new QButtonGroup(this);
                     radioGroup->setExclusive(true);
@@ -242,7 +273,8 @@ TemplateDialog::TemplateDialog(const DialogTemplate& dialogTemplate, QWidget* ow
         widget->setGeometry(rect);
         if (qobject_cast<QLabel*>(widget))
             widget->resize(32, 32);  // an icon control takes its icon's size
-        widget->setFocusPolicy(FocusPolicyOf(item));
+        if (!qobject_cast<RadioButtonControl*>(widget))
+            widget->setFocusPolicy(FocusPolicyOf(item));
         widget->setVisible(item.style & ds::WS_VISIBLE);
         m_items.push_back(widget);
     }
