@@ -23,6 +23,8 @@ TOVIK_BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev libgl-dev qt6-translati
 # for the start-up test without Japanese faces.
 TOVIK_TEST_PACKAGES=(libgtest-dev libbenchmark-dev clang-format xvfb xauth xdotool x11-apps x11-utils
   desktop-file-utils appstream fonts-dejavu-core)
+# A screen reader's view of the game: the AT-SPI client library and the accessibility bus.
+TOVIK_TEST_PACKAGES+=(python3-pyatspi at-spi2-core dbus)
 # The Debian package's test: dpkg-shlibdeps for its dependencies, lintian, man for its manual page.
 TOVIK_TEST_PACKAGES+=(dpkg-dev lintian file man-db)
 # The Windows build (also the platform headers' check beside <windows.h>): the MinGW-w64 compiler

@@ -50,6 +50,7 @@ public:
     ViewWidget(CView* view, QWidget* parent);
 
     QImage& Surface() override { return m_surface; }
+    CView* View() const { return m_view; }
     int PaintRoutines() const { return m_paintRoutines; }  // paints the window system asked for
 
 protected:
@@ -75,3 +76,6 @@ private:
 };
 
 int PaintRoutineCount(const CView* view);
+
+// Makes the views' windows tell assistive technology what their views' accessible screens hold.
+void InstallViewAccessibility();

@@ -6,7 +6,7 @@ if(NOT rc EQUAL 0)
   message(FATAL_ERROR "${OBJDUMP} -p ${PROGRAM} failed: ${err}")
 endif()
 
-set(SYSTEM_DLLS kernel32 user32 gdi32 comdlg32 shell32 comctl32 advapi32 ole32 oleaut32 shlwapi uxtheme
+set(SYSTEM_DLLS kernel32 user32 gdi32 comdlg32 shell32 comctl32 advapi32 ole32 oleaut32 oleacc shlwapi uxtheme
   version msvcrt ucrtbase ntdll)
 string(REGEX MATCHALL "DLL Name: [^\n]+" lines "${dump}")
 if(NOT lines)
