@@ -28,9 +28,13 @@ void Log(const std::string& text)
     std::fflush(stdout);
 }
 
+HANDLE program = nullptr;  // the program played, ended with the client however it ends
+
 [[noreturn]] void Fail(const std::string& text)
 {
     Log("FAIL: " + text);
+    if (program)
+        TerminateProcess(program, 1);
     std::exit(1);
 }
 
@@ -209,10 +213,7 @@ int main(int argc, char** argv)
     if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
         Fail("could not start " + std::string(argv[1]));
     programId = pi.dwProcessId;
-    struct Ender {
-        HANDLE process;
-        ~Ender() { TerminateProcess(process, 0); }
-    } ender{pi.hProcess};
+    program = pi.hProcess;
     const HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_SHOW, EVENT_OBJECT_NAMECHANGE, nullptr, OnEvent, programId,
                                                0, WINEVENT_OUTOFCONTEXT);
     if (!hook)
@@ -372,5 +373,6 @@ int main(int argc, char** argv)
     Log("played " + std::to_string(answered) + " questions, " + std::to_string(wrong) +
         " wrong: the game through Active Accessibility alone");
     UnhookWinEvent(hook);
+    TerminateProcess(program, 0);
     return 0;
 }
