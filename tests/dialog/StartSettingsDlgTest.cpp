@@ -130,7 +130,7 @@ TEST(StartSettingsDlg, ArrowKeysMoveTheCheckWithinTheRadioGroup)
     };
     const int radios[] = {IDC_ORDER_SEQUENTIAL, IDC_ORDER_RANDOM};
     for (const Row& row : rows) {
-        SCOPED_TRACE(testing::Message() << "order " << row.order << ", key " << QTest::toString(row.key));
+        SCOPED_TRACE(testing::Message() << "order " << row.order << ", key 0x" << std::hex << int(row.key));
         CStartSettingsDlg dlg;
         Hand(dlg, {1, 103, 30, row.order});
         const int result = RunModal(dlg, [&](TemplateDialog& d) {
