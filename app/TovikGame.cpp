@@ -1,5 +1,8 @@
 #include "app/TovikGame.h"
 
+#include <optional>
+
+#include "app/ScreenDescription.h"
 #include "app/StartSettingsDlg.h"
 #include "app/TovikView.h"
 #include "platform/FrameWnd.h"
@@ -14,10 +17,32 @@ GameState gameState;
 
 class TovikHost final : public GameHost {
 public:
-    void PaintTitleScreen(Canvas& canvas) override { ::PaintTitleScreen(canvas); }
-    void PaintQuizScreen(Canvas& canvas, const GameState& state) override { ::PaintQuizScreen(canvas, state); }
-    void PaintVerdict(Canvas& canvas, bool correct) override { ::PaintVerdict(canvas, correct); }
-    void PaintResultScreen(Canvas& canvas, const GameState& state) override { ::PaintResultScreen(canvas, state); }
+    // Each screen, once drawn, is described to assistive technology from the state it was drawn from.
+    void PaintTitleScreen(Canvas& canvas) override
+    {
+        ::PaintTitleScreen(canvas);
+        m_verdict.reset();
+        Describe(gameState);
+    }
+    void PaintQuizScreen(Canvas& canvas, const GameState& state) override
+    {
+        ::PaintQuizScreen(canvas, state);
+        Describe(state);
+    }
+    void PaintVerdict(Canvas& canvas, bool correct) override
+    {
+        ::PaintVerdict(canvas, correct);
+        // Taken away first, so that a verdict like the last one is announced as a new one.
+        m_verdict.reset();
+        Describe(gameState);
+        m_verdict = correct;
+        Describe(gameState);
+    }
+    void PaintResultScreen(Canvas& canvas, const GameState& state) override
+    {
+        ::PaintResultScreen(canvas, state);
+        Describe(state);
+    }
     void FillBox(Canvas& canvas, std::uint32_t colour, LayoutRect rect) override
     {
         ::FillBox(canvas, colour, ToCRect(rect));
@@ -46,14 +71,28 @@ public:
 
     void RepaintNow() override
     {
-        auto* frame = dynamic_cast<CFrameWnd*>(AfxGetMainWnd());
-        if (auto* view = frame ? dynamic_cast<CTovikView*>(frame->GetActiveView()) : nullptr)
+        if (CTovikView* view = ActiveView())
             view->RepaintNow();
     }
 
     int Rand() override { return platform::rand(); }
     void Srand(std::uint32_t seed) override { platform::srand(seed); }
     std::uint32_t Time() override { return platform::time(); }
+
+private:
+    static CTovikView* ActiveView()
+    {
+        auto* frame = dynamic_cast<CFrameWnd*>(AfxGetMainWnd());
+        return frame ? dynamic_cast<CTovikView*>(frame->GetActiveView()) : nullptr;
+    }
+
+    void Describe(const GameState& state)
+    {
+        if (CTovikView* view = ActiveView())
+            view->SetAccessibleScreen(DescribeScreen(state, m_verdict));
+    }
+
+    std::optional<bool> m_verdict;  // of the last answer of this game
 };
 
 TovikHost host;

@@ -1,5 +1,7 @@
 #include "platform/View.h"
 
+#include <utility>
+
 IMPLEMENT_DYNAMIC(CView, CWnd)
 
 BEGIN_MESSAGE_MAP(CView, CWnd)
@@ -8,6 +10,16 @@ END_MESSAGE_MAP()
 CView::CView() = default;
 
 void CView::OnInitialUpdate() { Invalidate(); }
+
+void CView::SetAccessibleScreen(AccessibleScreen screen)
+{
+    if (screen == m_accessible)
+        return;
+    const AccessibleChanges changes = CompareAccessibleScreens(m_accessible, screen);
+    AnnounceAccessibleRemovals(*this, changes);
+    m_accessible = std::move(screen);
+    AnnounceAccessibleChanges(*this, changes);
+}
 
 void CView::OnKeyDown(UINT, UINT, UINT) { Default(); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Accessible.h"
 #include "platform/Wnd.h"
 
 class CDC;
@@ -23,6 +24,10 @@ public:
     void OnInitialUpdate();  // after a new or opened document: repaint the view
     virtual void OnDraw(CDC* pDC) = 0;
 
+    // What the view shows, for assistive technology: each change is announced by the backend.
+    void SetAccessibleScreen(AccessibleScreen screen);
+    const AccessibleScreen& AccessibleDescription() const { return m_accessible; }
+
 protected:
     void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     void OnLButtonDown(UINT nFlags, CPoint point);
@@ -31,6 +36,12 @@ private:
     friend class CDocument;  // forgets itself here when it goes first
     CDocument* m_pDocument = nullptr;
     CFrameWnd* m_pParentFrame = nullptr;
+    AccessibleScreen m_accessible;
 
     DECLARE_MESSAGE_MAP()
 };
+
+// Each backend's: announces the changes of view's accessible screen to the platform, the items
+// about to go while they are still there, then the rest once the new screen is in place.
+void AnnounceAccessibleRemovals(CView& view, const AccessibleChanges& changes);
+void AnnounceAccessibleChanges(CView& view, const AccessibleChanges& changes);

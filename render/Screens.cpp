@@ -11,7 +11,6 @@ namespace {
 const CString LabelFace = "ＭＳ 明朝";
 const CSize StarfieldTile{110, 85};
 const CRect DrawingArea{0, 0, 500, 400};
-const char* const TitleNotice = "(C) 2026 トーヴィク開発室　無断転載を禁じます";
 
 void DrawBlackLabel(CDC& dc, int size, const CString& text, CRect rect)
 {

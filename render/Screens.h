@@ -3,6 +3,8 @@
 #include "game/GameState.h"
 #include "platform/DeviceContext.h"
 
+inline constexpr const char* TitleNotice = "(C) 2026 トーヴィク開発室　無断転載を禁じます";
+
 // Each draws its whole screen on the 500 × 400 drawing area; the verdict draws only its mark, over
 // whatever is there.
 void PaintTitleScreen(CDC& dc);

@@ -1,5 +1,7 @@
 #include "platform/qt/DialogBuilder.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QButtonGroup>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -53,6 +55,55 @@ Qt::FocusPolicy FocusPolicyOf(const DialogItemTemplate& item)
     return tabStop ? Qt::StrongFocus : Qt::ClickFocus;
 }
 
+// Static texts and group boxes are read by their texts, as the system's controls are.
+QAccessibleInterface* ControlAccessibleFactory(const QString&, QObject* object)
+{
+    if (auto* text = qobject_cast<StaticTextControl*>(object))
+        return new QAccessibleWidget(text, QAccessible::StaticText);
+    if (auto* box = qobject_cast<GroupBoxControl*>(object))
+        return new QAccessibleWidget(box, QAccessible::Grouping);
+    return nullptr;
+}
+
+void InstallControlAccessibility()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(ControlAccessibleFactory);
+        return true;
+    }();
+    (void)installed;
+}
+
+// An edit box is named by the static text on its right in the same row ("番から"), and described by
+// the one below it (the range it takes), each the first such after it in the template.
+void NameEditBoxes(const DialogTemplate& dialogTemplate, const std::vector<QWidget*>& items)
+{
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        auto* edit = qobject_cast<QLineEdit*>(items[i]);
+        if (!edit)
+            continue;
+        const QRect box = edit->geometry();
+        QString name, description;
+        for (std::size_t j = i + 1; j < items.size(); ++j) {
+            const DialogItemTemplate& item = dialogTemplate.items[j];
+            if (item.controlClass == DialogControlClass::Edit)
+                break;
+            auto* label = qobject_cast<StaticTextControl*>(items[j]);
+            if (!label)
+                continue;
+            const QRect r = label->geometry();
+            const QString text = StripMnemonics(label->text());
+            if (name.isEmpty() && r.left() >= box.right() && r.top() < box.bottom() && box.top() < r.bottom())
+                name = text;
+            else if (description.isEmpty() && r.top() >= box.bottom() - 1 && r.left() < box.right() &&
+                     box.left() < r.right())
+                description = text;
+        }
+        edit->setAccessibleName(name);
+        edit->setAccessibleDescription(description);
+    }
+}
+
 }  // namespace
 
 DialogBaseUnits BaseUnitsOf(const QFont& font)
@@ -78,6 +129,7 @@ QFont DialogFontOf(const DialogTemplate& dialogTemplate)
 StaticTextControl::StaticTextControl(const QString& text, bool centred, QWidget* parent)
     : QWidget(parent), m_text(text), m_centred(centred)
 {
+    setAccessibleName(StripMnemonics(text));
 }
 
 std::vector<StaticTextControl::Line> StaticTextControl::layoutLines() const
@@ -148,6 +200,7 @@ void StaticTextControl::paintText(QPainter& painter) const
 
 GroupBoxControl::GroupBoxControl(const QString& text, QWidget* parent) : QWidget(parent), m_text(text)
 {
+    setAccessibleName(StripMnemonics(text).trimmed());
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
@@ -170,12 +223,46 @@ void GroupBoxControl::paintEvent(QPaintEvent*)
     painter.drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic, m_text);
 }
 
+RadioButtonControl::RadioButtonControl(const QString& text, QWidget* parent) : QRadioButton(text, parent)
+{
+    // Its QButtonGroup makes the group exclusive (and lets it have none checked); auto-exclusive is
+    // what makes it a radio button to assistive technology, and has no effect beside a group.
+    setAutoExclusive(true);
+    setFocusPolicy(Qt::ClickFocus);
+    connect(this, &QAbstractButton::toggled, this,
+            [this](bool checked) { setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus); });
+}
+
+void RadioButtonControl::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    const bool back = key == Qt::Key_Up || key == Qt::Key_Left;
+    if (!group() || (!back && key != Qt::Key_Down && key != Qt::Key_Right) ||
+        (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QRadioButton::keyPressEvent(event);
+        return;
+    }
+    const QList<QAbstractButton*> buttons = group()->buttons();
+    const qsizetype count = buttons.size();
+    qsizetype index = buttons.indexOf(this);
+    for (qsizetype step = 1; step < count; ++step) {
+        QAbstractButton* next = buttons[(index + (back ? count - step : step)) % count];
+        if (next->isEnabled() && next->isVisible()) {
+            next->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+            next->click();
+            break;
+        }
+    }
+    event->accept();
+}
+
 TemplateDialog::TemplateDialog(const DialogTemplate& dialogTemplate, QWidget* owner)
     : QDialog(owner ? owner->window() : nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                                      Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       m_template(dialogTemplate)
 {
     InstallFontSubstitutions();
+    InstallControlAccessibility();
     setWindowTitle(QString::fromUtf8(dialogTemplate.caption));
     setFont(DialogFontOf(dialogTemplate));
     m_units = BaseUnitsOf(font());
@@ -221,8 +308,7 @@ TemplateDialog::TemplateDialog(const DialogTemplate& dialogTemplate, QWidget* ow
                 groupBoxes.push_back(box);
                 widget = box;
             } else if (IsButtonType(item, ds::BS_AUTORADIOBUTTON)) {
-                auto* radio = new QRadioButton(text, this);
-                radio->setAutoExclusive(false);
+                auto* radio = new RadioButtonControl(text, this);
                 if (!radioGroup) {
                     radioGroup = new QButtonGroup(this);
                     radioGroup->setExclusive(true);
@@ -242,12 +328,14 @@ TemplateDialog::TemplateDialog(const DialogTemplate& dialogTemplate, QWidget* ow
         widget->setGeometry(rect);
         if (qobject_cast<QLabel*>(widget))
             widget->resize(32, 32);  // an icon control takes its icon's size
-        widget->setFocusPolicy(FocusPolicyOf(item));
+        if (!qobject_cast<RadioButtonControl*>(widget))
+            widget->setFocusPolicy(FocusPolicyOf(item));
         widget->setVisible(item.style & ds::WS_VISIBLE);
         m_items.push_back(widget);
     }
     for (QWidget* box : groupBoxes)
         box->lower();
+    NameEditBoxes(dialogTemplate, m_items);
     // Every control that can hold the focus is chained in template order, those taking clicks
     // only included: Tab skips them, but from one of them goes on from its place.
     QWidget* previous = nullptr;

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QFont>
 #include <QPainter>
+#include <QRadioButton>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -65,6 +66,18 @@ protected:
 
 private:
     QString m_text;
+};
+
+// BS_AUTORADIOBUTTON, as the system's: the checked button of its group is the group's tab stop
+// (none is while none is checked), and the arrow keys move the focus and the check to the group's
+// previous (Up, Left) or next (Down, Right) button, round from the last to the first.
+class RadioButtonControl : public QRadioButton {
+    Q_OBJECT
+public:
+    RadioButtonControl(const QString& text, QWidget* parent);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // The dialog window with its controls in template order. Buttons, Enter, Esc and the close box

@@ -55,6 +55,7 @@ public:
     QImage& Surface() override { return m_surface; }
     // Runs handle; true if the window system asked the view for a paint meanwhile.
     bool AskedToPaintDuring(const std::function<void()>& handle);
+    CView* View() const { return m_view; }
 
 protected:
     void PresentNow() override;
@@ -77,3 +78,6 @@ private:
     bool m_inPaintEvent = false;
     bool m_asked = false;
 };
+
+// Makes the views' windows tell assistive technology what their views' accessible screens hold.
+void InstallViewAccessibility();

@@ -23,6 +23,7 @@ ViewWidget::ViewWidget(CView* view, QWidget* parent)
     m_surface.fill(Qt::white);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);  // the surface covers every pixel
+    InstallViewAccessibility();
 }
 
 void ViewWidget::PresentNow()

@@ -5,6 +5,7 @@
 #include "platform/Document.h"
 #include "platform/FrameWnd.h"
 #include "platform/MessageDelivery.h"
+#include "platform/win32/ViewAccessible.h"
 #include "platform/win32/WndPeer.h"
 
 namespace {
@@ -33,6 +34,10 @@ LRESULT CALLBACK ViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         msg.point = CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
         DeliverMessage(*view, msg, defaultProc);
         return result;
+    case WM_GETOBJECT:
+        if (LONG(lParam) == OBJID_CLIENT)
+            return AnswerGetObject(hwnd, wParam);
+        break;
     case WM_NCDESTROY:
         AttachPeer(*view, nullptr);
         break;

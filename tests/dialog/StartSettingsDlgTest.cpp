@@ -85,23 +85,87 @@ TEST(StartSettingsDlg, BindsItsEditMembersAnewOnEveryRun)
         EXPECT_EQ(PeerWidget(member), nullptr) << "unbound once the dialog is gone";
 }
 
-TEST(StartSettingsDlg, TabVisitsTheTabStopsInTemplateOrderAndRadiosTakeClicks)
+// As the system's radio buttons: the checked one of the group is its tab stop, so Tab visits the
+// edit boxes, the checked radio button if there is one, and START!!, in template order.
+TEST(StartSettingsDlg, TabVisitsTheTabStopsInTemplateOrder)
+{
+    struct Row {
+        int order;
+        std::vector<int> cycle;  // from the first box on
+    };
+    const Row rows[] = {
+        {0, {IDC_TO_NUMBER, IDC_QUESTION_COUNT, IDC_ORDER_SEQUENTIAL, IDOK, IDC_FROM_NUMBER}},
+        {1, {IDC_TO_NUMBER, IDC_QUESTION_COUNT, IDC_ORDER_RANDOM, IDOK, IDC_FROM_NUMBER}},
+        {-1, {IDC_TO_NUMBER, IDC_QUESTION_COUNT, IDOK, IDC_FROM_NUMBER}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << "order " << row.order);
+        CStartSettingsDlg dlg;
+        Hand(dlg, {1, 103, 30, row.order});
+        const int result = RunModal(dlg, [&](TemplateDialog& d) {
+            for (int id : row.cycle) {
+                PressKey(d, Qt::Key_Tab);
+                EXPECT_EQ(QApplication::focusWidget(), d.itemById(id)) << "Tab to " << id;
+                if (auto* edit = Edit(d, id)) {
+                    EXPECT_EQ(edit->selectedText(), edit->text()) << "Tab selects the text of " << id;
+                }
+            }
+            for (auto id = row.cycle.rbegin() + 1; id != row.cycle.rend(); ++id) {
+                QTest::keyClick(d.windowHandle(), Qt::Key_Tab, Qt::ShiftModifier);
+                EXPECT_EQ(QApplication::focusWidget(), d.itemById(*id)) << "Shift+Tab to " << *id;
+            }
+            QTest::keyClick(d.windowHandle(), Qt::Key_Tab, Qt::ShiftModifier);
+            EXPECT_EQ(QApplication::focusWidget(), Edit(d, IDC_FROM_NUMBER));
+            PressKey(d, Qt::Key_Escape);
+        });
+        EXPECT_EQ(result, IDCANCEL);
+    }
+}
+
+// The arrow keys move the focus and the check to the group's other button, round from either
+// end; the tab stop goes with the check, and START!! gives back the button the keys chose.
+TEST(StartSettingsDlg, ArrowKeysMoveTheCheckWithinTheRadioGroup)
+{
+    struct Row {
+        int order;
+        Qt::Key key;
+        int chosen;
+    };
+    const Row rows[] = {
+        {0, Qt::Key_Right, 1}, {0, Qt::Key_Down, 1}, {1, Qt::Key_Left, 0},
+        {1, Qt::Key_Up, 0},    {1, Qt::Key_Down, 0}, {0, Qt::Key_Up, 1},
+    };
+    const int radios[] = {IDC_ORDER_SEQUENTIAL, IDC_ORDER_RANDOM};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << "order " << row.order << ", key 0x" << std::hex << int(row.key));
+        CStartSettingsDlg dlg;
+        Hand(dlg, {1, 103, 30, row.order});
+        const int result = RunModal(dlg, [&](TemplateDialog& d) {
+            for (int i = 0; i < 3; ++i)
+                PressKey(d, Qt::Key_Tab);
+            ASSERT_EQ(QApplication::focusWidget(), Button(d, radios[row.order]));
+            PressKey(d, row.key);
+            EXPECT_EQ(QApplication::focusWidget(), Button(d, radios[row.chosen]));
+            EXPECT_TRUE(Button(d, radios[row.chosen])->isChecked());
+            EXPECT_FALSE(Button(d, radios[1 - row.chosen])->isChecked());
+            PressKey(d, Qt::Key_Tab);
+            EXPECT_EQ(QApplication::focusWidget(), Button(d, IDOK));
+            QTest::keyClick(d.windowHandle(), Qt::Key_Tab, Qt::ShiftModifier);
+            EXPECT_EQ(QApplication::focusWidget(), Button(d, radios[row.chosen])) << "the tab stop moved";
+            QTest::keyClick(d.windowHandle(), Qt::Key_Tab, Qt::ShiftModifier);
+            EXPECT_EQ(QApplication::focusWidget(), Edit(d, IDC_QUESTION_COUNT));
+            PressKey(d, Qt::Key_Return);
+        });
+        EXPECT_EQ(result, IDOK);
+        EXPECT_EQ(dlg.m_nOrder, row.chosen);
+    }
+}
+
+TEST(StartSettingsDlg, RadioButtonsTakeClicksAsOneGroup)
 {
     CStartSettingsDlg dlg;
     Hand(dlg, {1, 103, 30, 0});
     const int result = RunModal(dlg, [](TemplateDialog& d) {
-        for (int id : {IDC_TO_NUMBER, IDC_QUESTION_COUNT, IDOK, IDC_FROM_NUMBER}) {
-            PressKey(d, Qt::Key_Tab);
-            EXPECT_EQ(QApplication::focusWidget(), d.itemById(id)) << "Tab to " << id;
-            if (auto* edit = Edit(d, id)) {
-                EXPECT_EQ(edit->selectedText(), edit->text()) << "Tab selects the text of " << id;
-            }
-        }
-        for (int id : {IDOK, IDC_QUESTION_COUNT}) {
-            QTest::keyClick(d.windowHandle(), Qt::Key_Tab, Qt::ShiftModifier);
-            EXPECT_EQ(QApplication::focusWidget(), d.itemById(id)) << "Shift+Tab to " << id;
-        }
-        // One group: a click on either radio button selects it and clears the other.
         QTest::mouseClick(Button(d, IDC_ORDER_RANDOM), Qt::LeftButton);
         EXPECT_TRUE(Button(d, IDC_ORDER_RANDOM)->isChecked());
         EXPECT_FALSE(Button(d, IDC_ORDER_SEQUENTIAL)->isChecked());
@@ -118,9 +182,10 @@ TEST(StartSettingsDlg, TabVisitsTheTabStopsInTemplateOrderAndRadiosTakeClicks)
             QTest::keyClick(d.windowHandle(), Qt::Key_Tab, Qt::ShiftModifier);
             EXPECT_EQ(QApplication::focusWidget(), Edit(d, IDC_QUESTION_COUNT)) << "Shift+Tab from " << radio;
         }
-        PressKey(d, Qt::Key_Escape);
+        ClickStart(d);
     });
-    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(dlg.m_nOrder, 1);
 }
 
 TEST(StartSettingsDlg, EnterInAnyEditBoxPressesStart)

@@ -125,6 +125,44 @@ TEST(StartSettingsDlg, TabVisitsTheTabStopsInTemplateOrder)
     }
 }
 
+// The arrow keys move the focus and the check to the group's other button, round from either
+// end; the tab stop goes with the check, and START!! gives back the button the keys chose.
+TEST(StartSettingsDlg, ArrowKeysMoveTheCheckWithinTheRadioGroup)
+{
+    struct Row {
+        int order;
+        UINT key;
+        int chosen;
+    };
+    const Row rows[] = {
+        {0, VK_RIGHT, 1}, {0, VK_DOWN, 1}, {1, VK_LEFT, 0}, {1, VK_UP, 0}, {1, VK_DOWN, 0}, {0, VK_UP, 1},
+    };
+    const int radios[] = {IDC_ORDER_SEQUENTIAL, IDC_ORDER_RANDOM};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << "order " << row.order << ", key " << row.key);
+        CStartSettingsDlg dlg;
+        Hand(dlg, {1, 103, 30, row.order});
+        const int result = RunModal(dlg, [&](HWND d) {
+            for (int i = 0; i < 3; ++i)
+                PressKey(d, VK_TAB);
+            ASSERT_TRUE(Focused(d, radios[row.order]));
+            PressKey(d, row.key);
+            EXPECT_TRUE(Focused(d, radios[row.chosen]));
+            EXPECT_TRUE(IsChecked(d, radios[row.chosen]));
+            EXPECT_FALSE(IsChecked(d, radios[1 - row.chosen]));
+            PressKey(d, VK_TAB);
+            EXPECT_TRUE(Focused(d, IDOK));
+            PressKey(d, VK_TAB, true);
+            EXPECT_TRUE(Focused(d, radios[row.chosen])) << "the tab stop moved";
+            PressKey(d, VK_TAB, true);
+            EXPECT_TRUE(Focused(d, IDC_QUESTION_COUNT));
+            PressKey(d, VK_RETURN);
+        });
+        EXPECT_EQ(result, IDOK);
+        EXPECT_EQ(dlg.m_nOrder, row.chosen);
+    }
+}
+
 TEST(StartSettingsDlg, RadioButtonsTakeClicksAsOneGroup)
 {
     CStartSettingsDlg dlg;
@@ -136,8 +174,7 @@ TEST(StartSettingsDlg, RadioButtonsTakeClicksAsOneGroup)
         Click(d, IDC_ORDER_SEQUENTIAL);
         EXPECT_TRUE(IsChecked(d, IDC_ORDER_SEQUENTIAL));
         EXPECT_FALSE(IsChecked(d, IDC_ORDER_RANDOM));
-        // From a clicked radio button Tab and Shift+Tab go on from its place in the template,
-        // and the arrow keys move the check within the group.
+        // From a clicked radio button Tab and Shift+Tab go on from its place in the template.
         for (int radio : {IDC_ORDER_SEQUENTIAL, IDC_ORDER_RANDOM}) {
             Click(d, radio);
             ASSERT_TRUE(Focused(d, radio));
@@ -147,11 +184,6 @@ TEST(StartSettingsDlg, RadioButtonsTakeClicksAsOneGroup)
             PressKey(d, VK_TAB, true);
             EXPECT_TRUE(Focused(d, IDC_QUESTION_COUNT)) << "Shift+Tab from " << radio;
         }
-        Click(d, IDC_ORDER_SEQUENTIAL);
-        PressKey(d, VK_RIGHT);
-        EXPECT_TRUE(Focused(d, IDC_ORDER_RANDOM));
-        EXPECT_TRUE(IsChecked(d, IDC_ORDER_RANDOM));
-        EXPECT_FALSE(IsChecked(d, IDC_ORDER_SEQUENTIAL));
         ClickStart(d);
     });
     EXPECT_EQ(result, IDOK);

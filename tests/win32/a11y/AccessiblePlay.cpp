@@ -1,0 +1,383 @@
+// A screen reader's view of tovik.exe on Windows: starts the program and plays one whole game
+// through Active Accessibility alone (AccessibleObjectFromWindow, the view's IAccessible and its
+// accDoDefaultAction, and a WinEvent hook for what the program announces), one answer deliberately
+// wrong, then reads the result; it reads the settings dialog's and the about box's controls too.
+// Usage: tovik-a11y-play TOVIK.EXE. Exit status 0 when everything was heard and read as expected.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <windows.h>
+
+#include <oleacc.h>
+
+#include "game/ElementTable.h"
+#include "platform/win32/AccessibleId.h"
+#include "platform/win32/WideText.h"
+
+namespace {
+
+const auto t0 = std::chrono::steady_clock::now();
+
+void Log(const std::string& text)
+{
+    const double t = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    std::printf("[%7.3f] %s\n", t, text.c_str());
+    std::fflush(stdout);
+}
+
+HANDLE program = nullptr;  // the program played, ended with the client however it ends
+
+[[noreturn]] void Fail(const std::string& text)
+{
+    Log("FAIL: " + text);
+    if (program)
+        TerminateProcess(program, 1);
+    std::exit(1);
+}
+
+struct Heard {
+    DWORD event;
+    HWND hwnd;
+    LONG object;
+    LONG child;
+};
+std::vector<Heard> heard;
+DWORD programId = 0;
+
+void CALLBACK OnEvent(HWINEVENTHOOK, DWORD event, HWND hwnd, LONG object, LONG child, DWORD, DWORD)
+{
+    heard.push_back({event, hwnd, object, child});
+}
+
+void Pump(int milliseconds)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    do {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+    } while (std::chrono::steady_clock::now() < end);
+}
+
+template <class Test>
+auto WaitFor(const std::string& what, Test test, int seconds = 10)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    for (;;) {
+        if (auto found = test())
+            return found;
+        if (std::chrono::steady_clock::now() > end)
+            Fail("not heard within " + std::to_string(seconds) + " s: " + what);
+        Pump(20);
+    }
+}
+
+VARIANT Child(LONG id)
+{
+    VARIANT v;
+    VariantInit(&v);
+    v.vt = VT_I4;
+    v.lVal = id;
+    return v;
+}
+
+std::string TakeBstr(BSTR text)
+{
+    std::string result = text ? Narrow(std::wstring_view(text, SysStringLen(text))) : std::string();
+    SysFreeString(text);
+    return result;
+}
+
+std::string Name(IAccessible* acc, LONG child = CHILDID_SELF)
+{
+    BSTR text = nullptr;
+    acc->get_accName(Child(child), &text);
+    return TakeBstr(text);
+}
+std::string Description(IAccessible* acc, LONG child = CHILDID_SELF)
+{
+    BSTR text = nullptr;
+    acc->get_accDescription(Child(child), &text);
+    return TakeBstr(text);
+}
+std::string Value(IAccessible* acc, LONG child = CHILDID_SELF)
+{
+    BSTR text = nullptr;
+    acc->get_accValue(Child(child), &text);
+    return TakeBstr(text);
+}
+LONG Role(IAccessible* acc, LONG child = CHILDID_SELF)
+{
+    VARIANT role;
+    VariantInit(&role);
+    acc->get_accRole(Child(child), &role);
+    return role.vt == VT_I4 ? role.lVal : -1;
+}
+LONG State(IAccessible* acc, LONG child = CHILDID_SELF)
+{
+    VARIANT state;
+    VariantInit(&state);
+    acc->get_accState(Child(child), &state);
+    return state.vt == VT_I4 ? state.lVal : 0;
+}
+LONG ChildCount(IAccessible* acc)
+{
+    LONG count = 0;
+    acc->get_accChildCount(&count);
+    return count;
+}
+
+IAccessible* ClientObject(HWND hwnd)
+{
+    IAccessible* acc = nullptr;
+    const HRESULT hr =
+        AccessibleObjectFromWindow(hwnd, DWORD(OBJID_CLIENT), AccessibleInterfaceId, reinterpret_cast<void**>(&acc));
+    if (FAILED(hr) || !acc)
+        Fail("AccessibleObjectFromWindow failed: " + std::to_string(hr));
+    return acc;
+}
+
+// The controls of a dialog, as the system's accessible objects of their windows.
+struct Control {
+    IAccessible* acc;
+    LONG role;
+    std::string name, value, description;
+    LONG state;
+};
+std::vector<Control> Controls(HWND dialog)
+{
+    std::vector<Control> controls;
+    for (HWND w = GetWindow(dialog, GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT)) {
+        IAccessible* acc = ClientObject(w);
+        controls.push_back({acc, Role(acc), Name(acc), Value(acc), Description(acc), State(acc)});
+    }
+    return controls;
+}
+
+HWND TopWindow(const wchar_t* caption)
+{
+    HWND found = nullptr;
+    for (HWND w = FindWindowW(nullptr, caption); w; w = FindWindowExW(nullptr, w, nullptr, caption)) {
+        DWORD pid = 0;
+        GetWindowThreadProcessId(w, &pid);
+        if (pid == programId && IsWindowVisible(w))
+            found = w;
+    }
+    return found;
+}
+
+bool HeardSince(std::size_t mark, DWORD event, LONG child)
+{
+    for (std::size_t i = mark; i < heard.size(); ++i)
+        if (heard[i].event == event && heard[i].object == OBJID_CLIENT && heard[i].child == child)
+            return true;
+    return false;
+}
+
+void Press(IAccessible* acc, LONG child = CHILDID_SELF)
+{
+    const HRESULT hr = acc->accDoDefaultAction(Child(child));
+    if (FAILED(hr))
+        Fail("accDoDefaultAction on " + Name(acc, child) + " failed: " + std::to_string(hr));
+}
+
+std::string SymbolOf(const std::string& name)
+{
+    for (const ElementEntry& e : ElementTable)
+        if (name == e.name)
+            return e.symbol;
+    Fail("the question " + name + " is no element's name");
+}
+
+std::string Quote(const std::string& s) { return "'" + s + "'"; }
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: tovik-a11y-play TOVIK.EXE\n");
+        return 2;
+    }
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    std::wstring command = L"\"" + Widen(argv[1]) + L"\"";
+    STARTUPINFOW si{};
+    si.cb = sizeof si;
+    PROCESS_INFORMATION pi{};
+    if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
+        Fail("could not start " + std::string(argv[1]));
+    programId = pi.dwProcessId;
+    program = pi.hProcess;
+    const HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_SHOW, EVENT_OBJECT_NAMECHANGE, nullptr, OnEvent, programId,
+                                               0, WINEVENT_OUTOFCONTEXT);
+    if (!hook)
+        Fail("SetWinEventHook failed");
+
+    // --- the title screen
+    HWND frame = WaitFor(
+        "the main window", [] { return TopWindow(L"Vorrin 2.0"); }, 30);
+    HWND viewWindow = WaitFor("the view", [&] { return FindWindowExW(frame, nullptr, L"TovikView", nullptr); });
+    IAccessible* view = ClientObject(viewWindow);
+    Log("view: " + Quote(Name(view)) + " (" + Description(view) + "), " + std::to_string(ChildCount(view)) + " items");
+    if (Name(view) != "タイトル" || ChildCount(view) != 2 || Name(view, 1) != "Vorrin ver2.0" ||
+        Role(view, 1) != ROLE_SYSTEM_GRAPHIC || Role(view, 2) != ROLE_SYSTEM_STATICTEXT)
+        Fail("the title screen does not read as its name, its logo and its notice");
+
+    // --- the settings dialog
+    Press(view);
+    HWND dialog = WaitFor("the settings dialog", [] { return TopWindow(L"開始前設定"); });
+    Pump(200);
+    std::vector<Control> controls = Controls(dialog);
+    std::string all;
+    for (const Control& c : controls)
+        all += " [" + std::to_string(c.role) + " " + Quote(c.name) + " " + Quote(c.value) + "]";
+    Log("settings dialog:" + all);
+    // Wine's objects for the system's controls give every control but the edit boxes the role of
+    // a client area (10): a control is found by its name and, where Wine tells it, its role.
+    auto find = [&](LONG role, const std::string& name) -> Control& {
+        for (Control& c : controls)
+            if ((c.role == role || c.role == ROLE_SYSTEM_CLIENT) && c.name == name)
+                return c;
+        Fail("no control of role " + std::to_string(role) + " named " + Quote(name) + " in the settings dialog");
+    };
+    for (const char* text : {"(1-103)", "番から", "番まで", "(10-545)", "問"})
+        find(ROLE_SYSTEM_STATICTEXT, text);
+    for (const char* caption :
+         {"出題範囲を選択してください ", "問題数を選択してください", "出題形式を選択してください"})
+        find(ROLE_SYSTEM_GROUPING, caption);
+    find(ROLE_SYSTEM_RADIOBUTTON, "番号順");
+    find(ROLE_SYSTEM_RADIOBUTTON, "ランダム");
+    std::string values;
+    for (const Control& c : controls)
+        if (c.role == ROLE_SYSTEM_TEXT)
+            values += Quote(c.value);
+    if (values != "'1''103''30'")
+        Fail("the edit boxes hold " + values + ", not 1, 103 and 30");
+    Control& start = find(ROLE_SYSTEM_PUSHBUTTON, "START!!");
+    std::size_t mark = heard.size();
+    if (FAILED(start.acc->accDoDefaultAction(Child(CHILDID_SELF)))) {
+        // Wine's object for a button has no default action: the button is pressed by its window.
+        Log("START!! has no default action here: pressed through its window");
+        PostMessageW(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
+    }
+    WaitFor("the quiz screen's name",
+            [&] { return HeardSince(mark, EVENT_OBJECT_NAMECHANGE, CHILDID_SELF) && Name(view) == "問題"; });
+
+    // --- the game: as many questions as the dialog offered (30)
+    int remaining = 29, answered = 0, wrong = 0;
+    for (;;) {
+        const std::string question = Name(view, 1), count = Name(view, 2);
+        char expected[32];
+        std::snprintf(expected, sizeof expected, "残り%03d問", remaining);
+        std::string choices;
+        for (LONG i = 3; i <= 6; ++i) {
+            // Appended piece by piece: GCC 12 takes a chain of + here for an overlapping copy.
+            choices += ' ';
+            choices += Name(view, i);
+            choices += '/';
+            choices += Description(view, i);
+        }
+        Log("question " + Quote(question) + ", " + Quote(count) + ", choices" + choices);
+        if (count != expected)
+            Fail("the remaining count reads " + count + ", not " + expected);
+        const std::string symbol = SymbolOf(question);
+        LONG right = 0, other = 0;
+        for (LONG i = 3; i <= 6; ++i) {
+            if (Role(view, i) != ROLE_SYSTEM_PUSHBUTTON)
+                Fail("choice " + std::to_string(i) + " is no button");
+            if (Name(view, i) == symbol)
+                right = right ? -1 : i;
+            else
+                other = i;
+        }
+        if (right <= 0)
+            Fail("not exactly one choice is named " + symbol + ", the symbol of " + question);
+        const bool deliberatelyWrong = answered == 2 && wrong == 0;
+        const LONG choice = deliberatelyWrong ? other : right;
+        const std::string chosen = Name(view, choice);
+        mark = heard.size();
+        Press(view, choice);
+        // An item shown since the press that reads as a verdict (after the last answer, on the
+        // result screen that has followed).
+        std::string verdict;
+        WaitFor("the verdict on " + chosen, [&] {
+            for (std::size_t i = mark; i < heard.size() && verdict.empty(); ++i)
+                if (heard[i].event == EVENT_OBJECT_SHOW && heard[i].object == OBJID_CLIENT && heard[i].child > 0)
+                    if (const std::string name = Name(view, heard[i].child); name == "○" || name == "×")
+                        verdict = name;
+            return !verdict.empty();
+        });
+        Log("chose " + Quote(chosen) + ": heard " + Quote(verdict));
+        if (verdict != (deliberatelyWrong ? "×" : "○"))
+            Fail("the verdict on " + chosen + " for " + question + " is " + Quote(verdict));
+        if (deliberatelyWrong) {
+            ++wrong;
+            Pump(500);
+            if (Name(view, 1) != question || Name(view, 2) != count)
+                Fail("a wrong answer did not ask the same question again");
+            continue;
+        }
+        ++answered;
+        if (remaining == 0) {
+            WaitFor("the result screen",
+                    [&] { return HeardSince(mark, EVENT_OBJECT_NAMECHANGE, CHILDID_SELF) && Name(view) == "結果"; });
+            break;
+        }
+        --remaining;
+        std::snprintf(expected, sizeof expected, "残り%03d問", remaining);
+        WaitFor(expected, [&] { return HeardSince(mark, EVENT_OBJECT_NAMECHANGE, 2) && Name(view, 2) == expected; });
+        const std::string following = Name(view, 1);
+        if (following != question && !HeardSince(mark, EVENT_OBJECT_NAMECHANGE, 1))
+            Fail("the next question " + following + " was shown without being announced");
+    }
+
+    // --- the result, and the verdict of the last answer after it
+    std::vector<std::string> lines;
+    for (LONG i = 1; i <= ChildCount(view); ++i)
+        lines.push_back(Name(view, i));
+    std::string joined;
+    for (const std::string& l : lines)
+        joined += " " + Quote(l);
+    Log("result:" + joined);
+    char wrongLine[64];
+    std::snprintf(wrongLine, sizeof wrongLine, "不正解数 --------  %03d", wrong);
+    if (lines.size() != 5 || lines[0].rfind("元素記号修得率 -- ", 0) != 0 || lines[1] != "元素記号暗記幅 -- 001～103" ||
+        lines[2] != "出題数 ----------  030" || lines[3] != wrongLine || lines[4] != "○")
+        Fail("the result does not read as expected");
+
+    // --- the about box
+    PostMessageW(frame, WM_COMMAND, 57664, 0);  // Help > About, as the menu gives it
+    HWND about = WaitFor("the about box", [] { return TopWindow(L"Tovikのﾊﾞｰｼﾞｮﾝ情報"); });
+    Pump(200);
+    std::vector<Control> aboutControls = Controls(about);
+    std::string texts;
+    bool credits = false, notice = false;
+    for (const Control& c : aboutControls) {
+        texts += " [" + std::to_string(c.role) + " " + Quote(c.name) + "]";
+        credits = credits || c.name.rfind("Vorrin ver.2.0", 0) == 0;
+        notice = notice || c.name.rfind("Copyright (C)", 0) == 0;
+    }
+    Log("about box:" + texts);
+    if (!credits || !notice)
+        Fail("the about box's texts are not read");
+    for (const Control& c : aboutControls)
+        if (c.name == "OK" && FAILED(c.acc->accDoDefaultAction(Child(CHILDID_SELF))))
+            PostMessageW(GetDlgItem(about, IDOK), BM_CLICK, 0, 0);
+    WaitFor("the about box closing", [] { return TopWindow(L"Tovikのﾊﾞｰｼﾞｮﾝ情報") == nullptr; });
+
+    mark = heard.size();
+    Press(view);
+    WaitFor("the title screen again",
+            [&] { return HeardSince(mark, EVENT_OBJECT_NAMECHANGE, CHILDID_SELF) && Name(view) == "タイトル"; });
+    Log("played " + std::to_string(answered) + " questions, " + std::to_string(wrong) +
+        " wrong: the game through Active Accessibility alone");
+    UnhookWinEvent(hook);
+    TerminateProcess(program, 0);
+    return 0;
+}
