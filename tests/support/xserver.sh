@@ -32,8 +32,8 @@ stop_process() {
 }
 
 # start_xvfb DIR [Xvfb option...]: an X server on a display it picks itself, which it writes to
-# DIR/display; sets xvfb_pid and exports DISPLAY once the server answers a client there (with eight
-# servers starting at once a program once could not connect to the display it was given). One that
+# DIR/display; sets xvfb_pid and exports DISPLAY once the server answers a client there, not as
+# soon as the number is written (nor ending the wait when the file does not exist yet). One that
 # ends first is replaced, twice at most; fails, with the server's own words in DIR/xvfb.log, when
 # none answers within 20 s.
 start_xvfb() {
