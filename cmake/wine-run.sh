@@ -92,6 +92,9 @@ server_listening() {
   return 1
 }
 
+# Whether a client gets an answer on the display that the file names (the X server is ready).
+x_answers() { grep -q '^[0-9]' "$1" 2>/dev/null && xdpyinfo -display ":$(head -n1 "$1")" >/dev/null 2>&1; }
+
 session_alive() {
   [ -f "$session/display" ] && [ -f "$session/xvfb.pid" ] && kill -0 "$(cat "$session/xvfb.pid")" 2>/dev/null &&
     server_listening
@@ -117,11 +120,11 @@ start_session() {
     </dev/null >"$session/xvfb.log" 2>&1
   local xvfb=$! i
   for i in $(seq 200); do
-    grep -q '^[0-9]' "$session/display.new" 2>/dev/null && break
+    x_answers "$session/display.new" && break
     kill -0 $xvfb 2>/dev/null || fail "Xvfb did not start: $(cat "$session/xvfb.log")"
     sleep 0.05
   done
-  grep -q '^[0-9]' "$session/display.new" || fail "Xvfb gave no display within 10 s"
+  x_answers "$session/display.new" || fail "Xvfb gave no display that answers within 10 s"
   echo $xvfb >"$session/xvfb.pid"
   export DISPLAY=:$(head -n1 "$session/display.new")
   # The server outlives its last program by ten minutes at most; the X server goes with it.

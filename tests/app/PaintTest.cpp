@@ -105,8 +105,10 @@ TEST_F(ShellTest, TheVerdictIsOnTheScreenWhenThePauseBegins)
         ++pauses;
         EXPECT_EQ(Presented(), expected);
     });
+    RealPause pause;
     QTest::keyClick(view, CorrectArrow());
     EXPECT_EQ(pauses, 1);
+    EXPECT_EQ(pause.asked, std::vector<std::uint32_t>{300});
     EXPECT_EQ(Presented(), QuizScreen(State()));
 }
 
@@ -122,7 +124,10 @@ TEST_F(ShellTest, InputDuringThePauseIsHandledAfterItInThePhaseThenCurrent)
             QCoreApplication::postEvent(view, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
     });
     const int remaining = State().remaining;
-    QTest::keyClick(view, CorrectArrow());
+    {
+        RealPause pause;  // the arrows come while the thread really waits; theirs are of no length
+        QTest::keyClick(view, CorrectArrow());
+    }
     SetPauseObserver({});
     EXPECT_EQ(State().remaining, remaining - 1);  // nothing from the queue yet
     EXPECT_EQ(State().wrong, 0);
@@ -140,7 +145,10 @@ TEST_F(ShellTest, InputDuringThePauseIsHandledAfterItInThePhaseThenCurrent)
         EXPECT_EQ(State().phase, GamePhase::Quiz);
         QCoreApplication::postEvent(view, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier));
     });
-    QTest::keyClick(view, CorrectArrow());
+    {
+        RealPause pause;
+        QTest::keyClick(view, CorrectArrow());
+    }
     EXPECT_EQ(State().phase, GamePhase::Result);
     QApplication::processEvents();
     EXPECT_EQ(State().phase, GamePhase::Title);
@@ -178,7 +186,7 @@ TEST_F(ShellTest, FocusChangesAndTabRunNoPaintRoutine)
         SCOPED_TRACE(name);
         const int before = counter.paints;
         event();
-        QTest::qWait(50);
+        ASSERT_TRUE(HandlePostedEvents());
         EXPECT_EQ(counter.paints, before);
         EXPECT_TRUE(view->hasFocus());
         EXPECT_EQ(State().phase, GamePhase::Title);

@@ -35,9 +35,12 @@ TEST_F(ShellTest, CaptionAndStyleAreTheProgramsOwn)
     // Neither resizing nor maximizing changes the window.
     window->resize(640, 480);
     window->showMaximized();
-    QTest::qWait(50);
-    EXPECT_TRUE(WaitFor([&] { return !window->isMaximized(); }));
-    EXPECT_EQ(window->frameGeometry(), QRect(50, 50, 500, 350));
+    // The frame takes the maximizing back from a zero timer; what is still queued then keeps it so.
+    const QRect outer(50, 50, 500, 350);
+    EXPECT_TRUE(WaitFor([&] { return !window->isMaximized() && window->frameGeometry() == outer; }));
+    ASSERT_TRUE(HandlePostedEvents());
+    EXPECT_FALSE(window->isMaximized());
+    EXPECT_EQ(window->frameGeometry(), outer);
 }
 
 TEST_F(ShellTest, MenuBarComesFromTheMenuResource)

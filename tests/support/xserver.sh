@@ -32,15 +32,35 @@ stop_process() {
 }
 
 # start_xvfb DIR [Xvfb option...]: an X server on a display it picks itself, which it writes to
-# DIR/display once it is ready; sets xvfb_pid and exports DISPLAY. Fails, with the server's own
-# words in DIR/xvfb.log, when it does not come up within 20 s.
+# DIR/display; sets xvfb_pid and exports DISPLAY once the server answers a client there, not as
+# soon as the number is written (nor ending the wait when the file does not exist yet). One that
+# ends first is replaced, twice at most; fails, with the server's own words in DIR/xvfb.log, when
+# none answers within 20 s.
 start_xvfb() {
-  local dir=$1
+  local dir=$1 end attempt
   shift
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp "$@" 3>"$dir/display" 2>"$dir/xvfb.log" &
-  xvfb_pid=$!
-  wait_for 20000 grep -q '^[0-9]' "$dir/display" || return 1
-  export DISPLAY=:$(head -n1 "$dir/display")
+  end=$(($(now_ms) + 20000))
+  for attempt in 1 2 3; do
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp "$@" 3>"$dir/display" 2>"$dir/xvfb.log" &
+    xvfb_pid=$!
+    if wait_for $((end - $(now_ms))) xvfb_answers "$dir/display"; then
+      export DISPLAY=:$(head -n1 "$dir/display")
+      return 0
+    fi
+    stop_process "$xvfb_pid"
+    [ "$(now_ms)" -lt "$end" ] || break
+  done
+  xvfb_pid=''
+  return 1
+}
+
+# xvfb_answers FILE: whether the server xvfb_pid answers a client on the display number in FILE:
+# 0 yes, 1 not yet, 2 the server has ended.
+xvfb_answers() {
+  kill -0 "$xvfb_pid" 2>/dev/null || return 2
+  local n
+  n=$(head -n1 "$1" 2>/dev/null)
+  [[ $n =~ ^[0-9]+$ ]] && xdpyinfo -display ":$n" >/dev/null 2>&1 || return 1
 }
 
 # fresh_shot_folder DIR: DIR made empty, with a marker; an existing DIR is emptied only if it holds

@@ -93,8 +93,10 @@ TEST_F(ShellTest, TheVerdictIsOnTheScreenWhenThePauseBegins)
         ++pauses;
         EXPECT_EQ(Presented(), expected);
     });
+    RealPause pause;
     PressKey(CorrectArrow());
     EXPECT_EQ(pauses, 1);
+    EXPECT_EQ(pause.asked, std::vector<std::uint32_t>{300});
     EXPECT_EQ(Presented(), QuizScreen(State()));
 }
 
@@ -102,6 +104,7 @@ TEST_F(ShellTest, TheVerdictIsOnTheScreenWhenThePauseBegins)
 // moment: the key pressed while the last answer's verdict shows leaves the result screen.
 TEST_F(ShellTest, InputDuringThePauseIsHandledAfterIt)
 {
+    RealPause pause;
     StartQuiz(1);
     SetPauseObserver([&] {
         EXPECT_EQ(State().phase, GamePhase::Quiz);

@@ -46,11 +46,12 @@ shown_or_ended() { [ -n "$(program_window)" ] || ! app_alive; }
 if wait_for 30000 shown_or_ended && app_alive; then
   window=$(program_window)
   xdotool mousemove --window "$window" 20 60 windowfocus --sync "$window"
+  before=$(popups)
   xdotool key --window "$window" alt+g
-  sleep 0.5
-  xdotool key x
   app_ended() { ! app_alive; }
-  if wait_for 10000 app_ended; then
+  if ! wait_for 5000 appeared popups; then
+    fault "Alt+G opened no menu in the installed program"
+  elif xdotool key x && wait_for 10000 app_ended; then
     wait "$app_pid"
     status=$?
     app_pid=''
