@@ -1,4 +1,4 @@
-#!/ usr / bin / python3
+#!/usr/bin/python3
 """A screen reader's view of the game: plays one whole game of the running program through AT-SPI
 alone, as a screen reader would, and reads the settings dialog and the about box by their names.
 
@@ -41,7 +41,7 @@ def element_table(path):
 
 SYMBOL_OF = element_table(sys.argv[2])
 
-#Every event heard, in order : (type, source, any_data).
+# Every event heard, in order: (type, source, any_data).
 heard = []
 
 
@@ -77,7 +77,7 @@ def describe(thing):
     """An event's source or data as a log shows it, also once it is gone."""
     if not isinstance(thing, pyatspi.Accessible):
         return repr(thing)
-try:
+    try:
         return f"{thing.getRoleName()} {thing.name!r}"
     except GLib.GError:
         return "(an object no longer there)"
@@ -133,7 +133,8 @@ def do_action(acc, *names, opens_modal=False):
                 action.doAction(i)
                 return
             pyatspi.setTimeout(1000, 1000)
-        try : action.doAction(i)
+            try:
+                action.doAction(i)
             except GLib.GError as error:
                 if "Did not receive a reply" not in str(error):
                     raise
@@ -153,13 +154,14 @@ def name_heard(mark, source, name):
     changes = events_since(mark, "object:property-change:accessible-name", source)
     return bool(changes) and source.name == name
 
-#-- - the title screen
+
+# --- the title screen
 frame = wait_for("the main window", lambda: window("Vorrin 2.0"))
-#Every name is asked of the program itself, not of the client library's cache, which takes its
-#names from the events.
+# Every name is asked of the program itself, not of the client library's cache, which takes its
+# names from the events.
 application().set_cache_mask(Atspi.Cache.NONE)
-#Listening only once the program's bridge is up: a bridge that starts meanwhile may miss some of
-#the registrations(Qt asks for the listeners once, then follows their changes).
+# Listening only once the program's bridge is up: a bridge that starts meanwhile may miss some of
+# the registrations (Qt asks for the listeners once, then follows their changes).
 for kind in ("object:property-change:accessible-name", "object:children-changed", "object:state-changed:showing"):
     pyatspi.Registry.registerEventListener(on_event, kind)
 pump(0.3)
@@ -171,7 +173,7 @@ if view.name != "タイトル":
 if [c.name for c in children(view)] != ["Vorrin ver2.0", "(C) 2026 トーヴィク開発室\u3000無断転載を禁じます"]:
     fail("the title screen's logo and notice are not read")
 
-#-- - the about box, from the Help menu
+# --- the about box, from the Help menu
 about_item = find(frame, lambda a: role(a) == "menu item" and a.name.startswith("About"))
 if not about_item:
     fail("no About item in the menus")
@@ -186,7 +188,7 @@ if not any(t.startswith("Copyright (C)") for t in texts):
 do_action(find(about, lambda a: role(a) == "push button" and a.name == "OK"), "Press")
 wait_for("the about box closing", lambda: not window("Tovikのﾊﾞｰｼﾞｮﾝ情報"))
 
-#-- - the settings dialog
+# --- the settings dialog
 do_action(view, "Press")
 dialog = wait_for("the settings dialog", lambda: window("開始前設定"))
 controls = [(role(c), c.name, c.description) for c in children(dialog)]
@@ -231,7 +233,7 @@ do_action(control("push button", "START!!"), "Press")
 wait_for("the quiz screen's name", lambda: name_heard(mark, view, "問題"))
 wait_for("the dialog closing", lambda: not window("開始前設定"))
 
-#-- - the game
+# --- the game
 remaining = QUESTIONS - 1
 answered = wrong = 0
 while True:
@@ -262,7 +264,7 @@ while True:
         new += [source for source, data in events_since(mark, "object:state-changed:showing")]
         for item in new:
             try:
-                if isinstance (item, pyatspi.Accessible) and item.get_parent() == view and item.name in ("○", "×"):
+                if isinstance(item, pyatspi.Accessible) and item.get_parent() == view and item.name in ("○", "×"):
                     return item.name
             except GLib.GError:
                 pass  # an item already gone again
@@ -288,7 +290,7 @@ while True:
     if following != question and not name_heard(mark, children(view)[0], following):
         fail(f"the next question {following!r} was shown without being announced")
 
-#-- - the result, and the verdict of the last answer after it
+# --- the result, and the verdict of the last answer after it
 lines = [c.name for c in children(view)]
 if lines[-1:] != ["○"]:
     fail(f"the result screen's last item is {lines[-1:]}, not the last answer's verdict")
