@@ -193,9 +193,8 @@ bool FrameWidget::focusNextPrevChild(bool)
 
 CFrameWnd::~CFrameWnd()
 {
-    delete m_pViewActive;
-    m_pViewActive = nullptr;
-    delete PeerWidget(this);
+    m_pViewActive.reset();
+    DestroyPeerWidget(this);
 }
 
 BOOL CFrameWnd::LoadFrame(UINT nIDResource, CDocument* document, const CRuntimeClass* viewClass)
@@ -216,7 +215,7 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, CDocument* document, const CRuntimeC
     const QImage icon = LoadIconResource(nIDResource);
     if (!icon.isNull())
         widget->setWindowIcon(QIcon(QPixmap::fromImage(icon)));
-    AttachPeer(*this, new WndPeer{widget});
+    AttachPeer(*this, MakeWndPeer(widget));
 
     return CreateActiveView(document, viewClass);
 }

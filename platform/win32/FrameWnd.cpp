@@ -108,8 +108,7 @@ HACCEL BuildAccelerators(UINT id)
 
 CFrameWnd::~CFrameWnd()
 {
-    delete m_pViewActive;
-    m_pViewActive = nullptr;
+    m_pViewActive.reset();
     // Detached first: a frame deleted with its window still open does not end the message loop.
     if (HWND hwnd = PeerHwnd(this)) {
         AttachPeer(*this, nullptr);
