@@ -47,6 +47,24 @@ void ExpectCantOpenMessage(const ModalCloser& closer, const QString& path)
 }
 }  // namespace
 
+// The document's title is its file's name: what follows the last slash; a backslash is a
+// character of the name here.
+TEST(Document, TitleIsTheLastComponentOfThePath)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"/tmp/ゲーム/元素.tvk", "元素.tvk"},
+        {"drill.tvk", "drill.tvk"},
+        {"games//drill.tvk", "drill.tvk"},
+        {"games\\drill.tvk", "games\\drill.tvk"},
+        {"games/", ""},
+    };
+    for (const auto& [path, title] : cases) {
+        CDocument document;
+        document.SetPathName(path);
+        EXPECT_EQ(document.GetTitle(), CString(title)) << path;
+    }
+}
+
 TEST_F(ShellTest, NewAndOpenRetitleTheFrameAndLeaveTheQuizOnItsQuestion)
 {
     QTemporaryDir dir;

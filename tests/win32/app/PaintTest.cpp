@@ -15,6 +15,19 @@ void Blacken(CView* view)
 
 TEST_F(ShellTest, FirstShowPaintsTheTitleScreen) { EXPECT_EQ(Presented(), TitleScreen()); }
 
+// Before the view's first paint the window shows the frame's client area as the frame erases it:
+// white, as the view's own background, and not whatever was on the screen there.
+TEST_F(ShellTest, TheFrameErasesItsClientAreaWhite)
+{
+    RECT client{};
+    GetClientRect(frame, &client);
+    const Pixels erased = Draw(client.right, client.bottom, [&](HDC dc) {
+        PatBlt(dc, 0, 0, client.right, client.bottom, BLACKNESS);
+        EXPECT_NE(SendMessageW(frame, WM_ERASEBKGND, WPARAM(dc), 0), 0);
+    });
+    EXPECT_EQ(erased, Draw(client.right, client.bottom, [](HDC) {}));
+}
+
 TEST_F(ShellTest, GoToTitleInEveryPhasePaintsTheTitleAtOnce)
 {
     for (GamePhase phase : allPhases) {
