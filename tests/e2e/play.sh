@@ -53,6 +53,7 @@ geometry() {
   gh=$(sed -n 's/^ *Height: *\([0-9]*\).*/\1/p' <<<"$info")
   bw=$(sed -n 's/.*Border width: *\([0-9]*\).*/\1/p' <<<"$info")
   gx=$((gx - bw)) gy=$((gy - bw)) gw=$((gw + 2 * bw)) gh=$((gh + 2 * bw))
+  # shellcheck disable=SC2034 # read by a backend's file
   redirect=$(sed -n 's/.*Override Redirect State: *\([a-z]*\).*/\1/p' <<<"$info")
 }
 

@@ -1,7 +1,7 @@
 # The end-to-end story's part for the Qt program (sourced by play.sh): a virtual X server of its
 # own, optionally a window manager, and the program run directly.
 # Arguments: none. TOVIK_E2E_WM=<command> runs a window manager first.
-# shellcheck shell=bash
+# shellcheck shell=bash disable=SC2034,SC2154 # play.sh reads what is set here, and the other way round
 
 backend_name=linux
 backend_tools=(Xvfb xdpyinfo)

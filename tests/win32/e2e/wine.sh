@@ -1,7 +1,7 @@
 # The end-to-end story's part for tovik.exe under Wine (sourced by play.sh): the build tree's Wine
 # session and its X server, the checker a Windows program too.
 # Arguments: WINE_RUN, the build tree's wine-run.sh.
-# shellcheck shell=bash
+# shellcheck shell=bash disable=SC2034,SC2154 # play.sh reads what is set here, and the other way round
 
 backend_name=windows
 backend_tools=()
@@ -14,7 +14,8 @@ backend_session() {
   # The first Windows program starts the session (its X server, its wineserver) when it is not up.
   check >/dev/null 2>&1
   [ -s "$(dirname "$tovik")/wine/display" ] || fail "no Wine session: $(dirname "$tovik")/wine/display is missing"
-  export DISPLAY=:$(head -n1 "$(dirname "$tovik")/wine/display")
+  DISPLAY=:$(head -n1 "$(dirname "$tovik")/wine/display")
+  export DISPLAY
   log "Wine session on $DISPLAY"
   local others
   others=$(xdotool search --onlyvisible --name '^Vorrin 2\.0$' 2>/dev/null | wc -l)
