@@ -68,7 +68,7 @@ still() {
   shot "$1" && sleep 0.1 && take "$work/$1.again" &&
     cmp -s "$work/$1.ppm" "$work/$1.again" && rm -f "$work/$1.again"
 }
-# picture NAME [ID]: the window ID (the main window's frame) as the screen shows it, into
+# picture NAME [ID]: the window ID (else the main window, with what lies over it) as the screen shows it, into
 # $pictures/<backend>-NAME.png.
 picture() {
   [ -n "$pictures" ] || return 0
@@ -131,7 +131,7 @@ clear_box='End BackSpace BackSpace BackSpace BackSpace BackSpace'
 # answer is known. The count 5 is out of range.
 # shellcheck disable=SC2086
 xdotool key --delay 20 $clear_box 2 0 Tab $clear_box 2 9 Tab $clear_box 5
-picture settings "$dialog_win"
+picture settings
 before=$(visible_windows)
 xdotool key Return
 wait_for 10000 appeared visible_windows || fail "a count of 5 brought no message window"
@@ -318,7 +318,7 @@ window_shown "$about_win" "about box"
 geometry "$about_win"
 log "about box shown: ${gw}x${gh} at ($gx, $gy)"
 [ -z "$pictures" ] || sleep 0.3 # painted whole
-picture about "$about_win"
+picture about
 xdotool key Return
 wait_for 10000 win_gone "$about" || fail "Enter did not close the about box"
 window_back "$main_win" "main window"
