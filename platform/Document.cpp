@@ -62,7 +62,4 @@ void CDocument::SetTitle(const CString& title)
         m_pView->GetParentFrame()->OnUpdateFrameTitle();
 }
 
-void CDocument::SetPathName(const char* pathName)
-{
-    SetTitle(CString(std::string(FileName(pathName))));
-}
+void CDocument::SetPathName(const char* pathName) { SetTitle(CString(std::string(FileName(pathName)))); }

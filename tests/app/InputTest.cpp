@@ -33,7 +33,7 @@ const Accelerator accelerators[] = {
 // window system hands them over, so that Qt makes a double-click of two of them itself.
 void WindowSystemClicks(QWidget* view, QPoint pos, int clicks)
 {
-    static ulong timestamp = 1000000;
+    static int timestamp = 1000000;  // the milliseconds Qt takes
     timestamp += 100000;  // long after the last: no double-click with it
     QWindow* window = view->window()->windowHandle();
     const QPoint inWindow = view->mapTo(view->window(), pos);

@@ -101,7 +101,7 @@ TEST(GameSession, InvariantsHoldThroughALongRandomSession)
         const GameState before = state;
         host.log.clear();
         host.draws = 0;
-        host.clock = rng();
+        host.clock = static_cast<std::uint32_t>(rng());
 
         enum { Paint, Key, Click, ToTitle } kind;
         const int roll = between(0, 99);
