@@ -21,7 +21,7 @@ TOVIK_BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev libgl-dev qt6-translati
 # What the tests need on top: GoogleTest, Google Benchmark, a real X server with input and
 # screenshots, the validators of the installed desktop entry and metadata, and a Latin-only font
 # for the start-up test without Japanese faces.
-TOVIK_TEST_PACKAGES=(libgtest-dev libbenchmark-dev clang-format xvfb xauth xdotool x11-apps x11-utils
+TOVIK_TEST_PACKAGES=(libgtest-dev libbenchmark-dev clang-format xvfb xauth xdotool x11-apps x11-utils imagemagick
   desktop-file-utils appstream fonts-dejavu-core)
 # The start-up watcher of tools/measure-startup.sh: the X server's damage reports.
 TOVIK_TEST_PACKAGES+=(libxcb-damage0-dev)

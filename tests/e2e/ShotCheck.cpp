@@ -1,7 +1,10 @@
-// Reads X window dumps (xwd files of the main window) and checks the game's screens in them.
+// Reads screenshots of the main window (P6 pixmaps, as `import -window ID ppm:FILE` takes them) and
+// checks the game's screens in them.
 //
 //   tovik-e2e-shot find-view SHOT cx cy cw ch          prints "vx vy vw vh", the view on the screen
-//   tovik-e2e-shot title SHOT vx vy vw vh LOGO.bmp     the title screen with the logo at its place
+//   tovik-e2e-shot title SHOT vx vy vw vh LOGO.bmp NOTICE
+//                                                     the title screen: the logo at its place and
+//                                                     the notice line reading NOTICE
 //   tovik-e2e-shot quiz SHOT vx vy vw vh TILE.bmp      star field and the six boxes
 //   tovik-e2e-shot verdict SHOT vx vy vw vh            prints none, correct (a ring) or wrong (a cross)
 //   tovik-e2e-shot result SHOT vx vy vw vh TILE.bmp FIRST LAST COUNT WRONG
@@ -13,21 +16,23 @@
 //
 // cx..ch is the main window's client area and vx..vh the view, in pixels of the shot. Exit status 0
 // when the check holds, 1 when it fails (each fault on a line of its own: the screen is not, or not
-// yet, what was expected), 2 on bad input (a bad argument or a malformed dump).
+// yet, what was expected), 2 on bad input (a bad argument or a malformed shot).
 //
-// The expected labels are drawn by the program's own drawing code on the backend the program
-// runs on: ShotCheckQt.cpp for Qt, tests/win32/e2e/ShotCheckGdi.cpp for GDI (which adds a
-// command of its own).
+// Where a check is about text, the expected text is drawn by the program's own drawing code on the
+// backend the program runs on (ShotCheckQt.cpp for Qt, tests/win32/e2e/ShotCheckGdi.cpp for GDI,
+// which adds a command of its own) and compared pixel for pixel: the screen shows that text, whole.
 
 #include "tests/e2e/ShotCheck.h"
 
 #include "game/GameHost.h"
+#include "game/GameState.h"
 #include "game/ResultScore.h"
 #include "game/ScreenLayout.h"
 #include "render/Primitives.h"
 #include "render/ScreenRects.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -44,79 +49,37 @@ constexpr Rgb kBlack{0, 0, 0};
 
 bool IsRed(Rgb c) { return c.r >= 160 && c.r - c.g >= 100 && c.r - c.b >= 100; }
 
-bool IsDark(Rgb c) { return c.r < 128 && c.g < 128 && c.b < 128; }
-
 using Shot = Picture;  // of the main window, as the screen showed it
 
-std::uint32_t Be32(const unsigned char* p)
-{
-    return std::uint32_t{p[0]} << 24 | std::uint32_t{p[1]} << 16 | std::uint32_t{p[2]} << 8 | p[3];
-}
-
-int Shift(std::uint32_t mask)
-{
-    int s = 0;
-    while (mask && !(mask & 1u)) {
-        mask >>= 1;
-        ++s;
-    }
-    return s;
-}
-
-// ZPixmap dumps of a TrueColor screen with 24 or 32 bits per pixel, as xwd writes them: the
-// header, the colour map entries, then height rows of bytesPerLine bytes each, and nothing after.
-bool LoadXwd(const std::string& path, Shot& shot)
+// A binary portable pixmap (P6) with 8 bits a channel, as ImageMagick's import writes a screenshot:
+// the header's fields apart by white space, one more white-space byte, then the rows, top first.
+bool LoadShot(const std::string& path, Shot& shot)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         std::fprintf(stderr, "%s: cannot open the file\n", path.c_str());
         return false;
     }
-    std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto bad = [&](const std::string& why) {
-        std::fprintf(stderr, "%s: %s\n", path.c_str(), why.c_str());
+    std::string magic;
+    int width = 0, height = 0, maxval = 0;
+    in >> magic >> width >> height >> maxval;
+    if (!in || magic != "P6" || maxval != 255 || width <= 0 || height <= 0 || width > 16384 || height > 16384 ||
+        !std::isspace(in.get())) {
+        std::fprintf(stderr, "%s: not a P6 pixmap of 8 bits a channel\n", path.c_str());
         return false;
-    };
-    if (data.size() < 100)
-        return bad("not an xwd file (" + std::to_string(data.size()) + " bytes)");
-    auto field = [&](int i) { return Be32(&data[static_cast<std::size_t>(i) * 4]); };
-    const std::uint32_t headerSize = field(0), format = field(2), width = field(4), height = field(5);
-    const std::uint32_t byteOrder = field(7), pad = field(10), bpp = field(11), bytesPerLine = field(12);
-    const std::uint32_t redMask = field(14), greenMask = field(15), blueMask = field(16);
-    const std::uint32_t ncolors = field(19);
-    if (field(1) != 7 || format != 2 || (bpp != 32 && bpp != 24))
-        return bad("expected a 24 or 32 bit ZPixmap xwd file");
-    if (headerSize < 100 || width == 0 || height == 0 || width > 16384 || height > 16384 || ncolors > 65536)
-        return bad("implausible header (header " + std::to_string(headerSize) + " bytes, " + std::to_string(width) +
-                   " x " + std::to_string(height) + ", " + std::to_string(ncolors) + " colours)");
-    if (pad != 8 && pad != 16 && pad != 32)
-        return bad("bitmap pad of " + std::to_string(pad) + " bits");
-    const std::uint32_t bytes = bpp / 8;
-    const std::uint32_t padded = (width * bpp + pad - 1) / pad * pad / 8;
-    if (bytesPerLine != padded)
-        return bad(std::to_string(bytesPerLine) + " bytes per line, but " + std::to_string(width) + " pixels of " +
-                   std::to_string(bytes) + " bytes padded to " + std::to_string(pad) + " bits make " +
-                   std::to_string(padded));
-    const std::size_t offset = headerSize + std::size_t{ncolors} * 12;
-    const std::size_t expected = offset + std::size_t{bytesPerLine} * height;
-    if (data.size() != expected)
-        return bad("the header promises " + std::to_string(expected) + " bytes, the file has " +
-                   std::to_string(data.size()));
-    shot.width = static_cast<int>(width);
-    shot.height = static_cast<int>(height);
-    shot.pixels.resize(std::size_t{width} * height);
-    for (std::uint32_t y = 0; y < height; ++y) {
-        const unsigned char* row = &data[offset + std::size_t{y} * bytesPerLine];
-        for (std::uint32_t x = 0; x < width; ++x) {
-            const unsigned char* p = row + std::size_t{x} * bytes;
-            std::uint32_t v = 0;
-            for (std::uint32_t i = 0; i < bytes; ++i)
-                v |= std::uint32_t{byteOrder == 0 ? p[i] : p[bytes - 1 - i]} << (8 * i);
-            shot.pixels[std::size_t{y} * width + x] = {static_cast<int>((v & redMask) >> Shift(redMask)),
-                                                       static_cast<int>((v & greenMask) >> Shift(greenMask)),
-                                                       static_cast<int>((v & blueMask) >> Shift(blueMask))};
-        }
     }
+    std::vector<unsigned char> data(std::size_t(width) * std::size_t(height) * 3);
+    in.read(reinterpret_cast<char*>(data.data()), std::streamsize(data.size()));
+    if (in.gcount() != std::streamsize(data.size()) || in.peek() != std::char_traits<char>::eof()) {
+        std::fprintf(stderr, "%s: %d x %d pixels promise %zu bytes of rows, which the file does not hold\n",
+                     path.c_str(), width, height, data.size());
+        return false;
+    }
+    shot.width = width;
+    shot.height = height;
+    shot.pixels.clear();
+    for (std::size_t i = 0; i < data.size(); i += 3)
+        shot.pixels.push_back({data[i], data[i + 1], data[i + 2]});
     return true;
 }
 
@@ -177,16 +140,32 @@ void CheckBox(const Shot& shot, const View& v, const LayoutRect& r, int band, Fa
                 faults.Add("box not white inside its outline", x, y, c);
 }
 
-// Dark pixels (text) inside a rectangle of the view.
-int DarkPixels(const Shot& shot, const View& v, const LayoutRect& r)
+// How the visible part of a rectangle of the view differs from the expected picture of the drawing
+// area: how many pixels were compared and differ, by how much at most, and in which rows.
+struct Difference {
+    int compared = 0, differing = 0, worst = 0, top = -1, bottom = -1;
+};
+
+Difference Compare(const Shot& shot, const View& v, const Picture& expected, const LayoutRect& r)
 {
-    int n = 0;
+    Difference d;
     Rgb c;
     for (int y = r.top; y < r.bottom; ++y)
-        for (int x = r.left; x < r.right; ++x)
-            if (ViewPixel(shot, v, x, y, c) && IsDark(c))
-                ++n;
-    return n;
+        for (int x = r.left; x < r.right; ++x) {
+            if (!ViewPixel(shot, v, x, y, c))
+                continue;
+            ++d.compared;
+            const Rgb e = expected.At(x, y);
+            const int by = std::max({std::abs(c.r - e.r), std::abs(c.g - e.g), std::abs(c.b - e.b)});
+            if (by == 0)
+                continue;
+            ++d.differing;
+            d.worst = std::max(d.worst, by);
+            d.bottom = y;
+            if (d.top < 0)
+                d.top = y;
+        }
+    return d;
 }
 
 // Every visible pixel outside the given rectangles shows the star-field tile repeated from (0, 0).
@@ -227,28 +206,31 @@ int FindView(const Shot& shot, int cx, int cy, int cw, int ch)
     return 1;
 }
 
-int CheckTitle(const Shot& shot, const View& v, const Picture& logo)
+// White, the logo from its bitmap at (100, 60), the white fill's outline along x = 499 (on the view
+// when no border narrows it) and the notice line, 9-point black on white from (30, 280), as the
+// program's drawing code draws that text.
+int CheckTitle(const Shot& shot, const View& v, const Picture& logo, const std::string& notice)
 {
+    Picture expected = DrawnPicture(500, 400, kWhite, [&](CDC& dc) {
+        DrawLabel(dc, 30, 280, 0x000000, 0xFFFFFF, 90, "ＭＳ 明朝", notice, 0, CRect());
+    });
+    for (int y = 0; y < logo.height; ++y)
+        for (int x = 0; x < logo.width; ++x)
+            expected.pixels[std::size_t(60 + y) * 500 + std::size_t(100 + x)] = logo.At(x, y);
+    for (int y = 0; y < 400; ++y)
+        expected.pixels[std::size_t(y) * 500 + 499] = kBlack;
     Faults faults;
-    const LayoutRect logoRect{100, 60, 100 + logo.width, 60 + logo.height};
     Rgb c;
-    for (int y = 0; y < 280; ++y)
-        for (int x = 0; x < v.w; ++x) {
-            if (!ViewPixel(shot, v, x, y, c))
-                continue;
-            if (logoRect.Contains(x, y)) {
-                if (c != logo.At(x - logoRect.left, y - logoRect.top))
-                    faults.Add("logo differs from the bitmap", x, y, c);
-            } else if (x == 499) {
-                // the white fill's outline, on the view when no border narrows it
-                if (c != kBlack)
-                    faults.Add("title fill's outline not black", x, y, c);
-            } else if (c != kWhite) {
-                faults.Add("title background not white", x, y, c);
-            }
-        }
-    if (v.h > 292 && DarkPixels(shot, v, {30, 280, v.w, 292}) < 20)
-        faults.Note("no notice line at (30, 280)");
+    for (int y = 0; y < v.h; ++y)
+        for (int x = 0; x < v.w; ++x)
+            if (ViewPixel(shot, v, x, y, c) && c != expected.At(x, y))
+                faults.Add(y >= 60 && y < 60 + logo.height && x >= 100 && x < 100 + logo.width
+                               ? "logo differs from the bitmap"
+                           : y >= 280 ? "notice line differs"
+                                      : "title background differs",
+                           x, y, c);
+    if (v.h < 292)
+        faults.Note("the view shows " + std::to_string(v.h) + " rows, not the whole notice line");
     return faults.Status();
 }
 
@@ -260,11 +242,8 @@ int CheckQuiz(const Shot& shot, const View& v, const Picture& tile)
 {
     Faults faults;
     CheckStarField(shot, v, tile, kQuizBoxes, faults);
-    for (const LayoutRect& r : kQuizBoxes) {
+    for (const LayoutRect& r : kQuizBoxes)
         CheckBox(shot, v, r, 6, faults);
-        if (DarkPixels(shot, v, {r.left + 1, r.top + 1, r.right - 1, r.bottom - 1}) < 10)
-            faults.Note("box (" + std::to_string(r.left) + ", " + std::to_string(r.top) + ") holds no text");
-    }
     return faults.Status();
 }
 
@@ -329,34 +308,25 @@ int CheckResult(const Shot& shot, const View& v, const Picture& tile, int first,
         return faults.Status();
     }
     const std::vector<std::string> texts = PossibleResultTexts(first, last, count, wrong);
-    int fewest = -1, firstRow = 0, lastRow = 0;
-    const std::string* closest = nullptr;
+    Difference closest;
+    const std::string* closestText = nullptr;
     Picture match;
     for (const std::string& text : texts) {
         Picture expected = RenderResultText(text);
-        int differing = 0, top = -1, bottom = -1;
-        Rgb c;
-        for (int y = inside.top; y < inside.bottom; ++y)
-            for (int x = inside.left; x < inside.right; ++x)
-                if (ViewPixel(shot, v, x, y, c) && c != expected.At(x, y)) {
-                    ++differing;
-                    bottom = y;
-                    if (top < 0)
-                        top = y;
-                }
-        if (fewest < 0 || differing < fewest) {
-            fewest = differing, firstRow = top, lastRow = bottom, closest = &text;
+        const Difference d = Compare(shot, v, expected, inside);
+        if (!closestText || d.differing < closest.differing) {
+            closest = d, closestText = &text;
             match = std::move(expected);
         }
-        if (differing == 0)
+        if (d.differing == 0)
             break;
     }
-    const std::string firstLine = closest->substr(0, closest->find('\n'));
-    if (fewest > 0) {
+    const std::string firstLine = closestText->substr(0, closestText->find('\n'));
+    if (closest.differing > 0) {
         faults.Note("the result box does not show the text of these figures: closest (of " +
                     std::to_string(texts.size()) + " rates) is \"" + firstLine + "\" ..., with " +
-                    std::to_string(fewest) + " pixels differing in rows " + std::to_string(firstRow) + " to " +
-                    std::to_string(lastRow));
+                    std::to_string(closest.differing) + " pixels differing in rows " + std::to_string(closest.top) +
+                    " to " + std::to_string(closest.bottom));
         return faults.Status();
     }
     // What the box hides of the text: a line cut at its bottom, or lines below it.
@@ -438,28 +408,16 @@ Picture RenderBox(const LabelledBox& box, const std::string& text)
 // Pixel for pixel over the visible part of the box, outline included.
 int CheckLabel(const Shot& shot, const View& v, const LabelledBox& box, const std::string& text)
 {
-    const Picture expected = RenderBox(box, text);
-    int compared = 0, differing = 0, worst = 0;
-    Rgb c;
-    for (int y = box.rect.top; y < box.rect.bottom; ++y)
-        for (int x = box.rect.left; x < box.rect.right; ++x) {
-            if (!ViewPixel(shot, v, x, y, c))
-                continue;
-            ++compared;
-            const Rgb e = expected.At(x, y);
-            const int d = std::max({std::abs(c.r - e.r), std::abs(c.g - e.g), std::abs(c.b - e.b)});
-            if (d > 0)
-                ++differing;
-            worst = std::max(worst, d);
-        }
-    if (compared == 0) {
+    const Difference d =
+        Compare(shot, v, RenderBox(box, text), {box.rect.left, box.rect.top, box.rect.right, box.rect.bottom});
+    if (d.compared == 0) {
         std::printf("the %s box is not in the view\n", box.name);
         return 1;
     }
-    if (differing == 0)
+    if (d.differing == 0)
         return 0;
     std::printf("the %s box does not show \"%s\": %d of %d pixels differ, by up to %d\n", box.name, text.c_str(),
-                differing, compared, worst);
+                d.differing, d.compared, d.worst);
     return 1;
 }
 
@@ -472,7 +430,8 @@ int Usage(const std::string& why)
     std::fprintf(stderr, "tovik-e2e-shot: %s\n", why.c_str());
     std::fprintf(stderr,
                  "usage: tovik-e2e-shot find-view SHOT cx cy cw ch\n"
-                 "       tovik-e2e-shot title|quiz SHOT vx vy vw vh BITMAP\n"
+                 "       tovik-e2e-shot title SHOT vx vy vw vh LOGO NOTICE\n"
+                 "       tovik-e2e-shot quiz SHOT vx vy vw vh TILE\n"
                  "       tovik-e2e-shot result SHOT vx vy vw vh TILE FIRST LAST COUNT WRONG\n"
                  "       tovik-e2e-shot verdict SHOT vx vy vw vh\n"
                  "       tovik-e2e-shot same SHOT1 SHOT2 x y w h\n"
@@ -493,7 +452,7 @@ int main(int argc, char** argv)
         return status;
     const std::string& command = args[0];
     const std::vector<std::pair<std::string, std::size_t>> arity{
-        {"find-view", 6}, {"title", 7}, {"quiz", 7}, {"result", 11}, {"verdict", 6}, {"same", 7}, {"label", 8}};
+        {"find-view", 6}, {"title", 8}, {"quiz", 7}, {"result", 11}, {"verdict", 6}, {"same", 7}, {"label", 8}};
     const auto known = std::find_if(arity.begin(), arity.end(), [&](const auto& a) { return a.first == command; });
     if (known == arity.end())
         return Usage("unknown command '" + command + "'");
@@ -510,11 +469,11 @@ int main(int argc, char** argv)
     };
     try {
         Shot shot;
-        if (!LoadXwd(args[1], shot))
+        if (!LoadShot(args[1], shot))
             return 2;
         if (command == "same") {
             Shot other;
-            if (!LoadXwd(args[2], other))
+            if (!LoadShot(args[2], other))
                 return 2;
             return Same(shot, other, number(3), number(4), number(5), number(6));
         }
@@ -534,11 +493,12 @@ int main(int argc, char** argv)
         if (!LoadBitmapFile(args[6], bitmap))
             return 2;
         if (command == "title")
-            return CheckTitle(shot, view, bitmap);
+            return CheckTitle(shot, view, bitmap, args[7]);
         if (command == "quiz")
             return CheckQuiz(shot, view, bitmap);
         const int first = number(7), last = number(8), count = number(9), wrong = number(10);
-        if (!(1 <= first && first <= last && last <= 103 && 1 <= count && count <= 545 && wrong >= 0))
+        if (!(1 <= first && first <= last && last <= ElementCount && 1 <= count && count <= MaxQuestionCount &&
+              wrong >= 0))
             throw BadInput{"no game has the figures " + args[7] + " to " + args[8] + ", " + args[9] + " questions, " +
                            args[10] + " wrong"};
         return CheckResult(shot, view, bitmap, first, last, count, wrong);

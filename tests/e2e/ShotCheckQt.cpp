@@ -40,12 +40,15 @@ bool LoadBitmapFile(const std::string& path, Picture& picture)
 
 Picture DrawnPicture(int width, int height, Rgb fill, const std::function<void(CDC&)>& draw)
 {
-    // Offscreen, unscaled, at the DPI the program's fonts are sized for.
-    UseUnscaledOffscreenPlatform();
-    int argc = 1;
-    char name[] = "tovik-e2e-shot";
-    char* argv[] = {name, nullptr};
-    QGuiApplication app(argc, argv);
+    // One application for every drawing (the result check draws a text for each rate): offscreen,
+    // unscaled, at the DPI the program's fonts are sized for.
+    static int argc = 1;
+    static char name[] = "tovik-e2e-shot";
+    static char* argv[] = {name, nullptr};
+    static const std::unique_ptr<QGuiApplication> app = [] {
+        UseUnscaledOffscreenPlatform();
+        return std::make_unique<QGuiApplication>(argc, argv);
+    }();
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(qRgb(fill.r, fill.g, fill.b));
     std::unique_ptr<CDC> dc(NewCanvasOnImage(image));
