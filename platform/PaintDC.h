@@ -12,5 +12,7 @@ public:
     ~CPaintDC() override;
 
 private:
+    struct Cycle;  // the backend's record of the cycle begun, null for none
     CWnd* m_pWnd;
+    std::unique_ptr<Cycle> m_cycle;
 };

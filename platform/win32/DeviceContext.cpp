@@ -40,6 +40,8 @@ CDC::Impl::~Impl()
     if (memory) {
         ::SelectObject(hdc, ownBitmap);
         ::DeleteDC(hdc);
+    } else if (window) {
+        ::ReleaseDC(window, hdc);
     }
 }
 
@@ -151,6 +153,17 @@ CDC* NewCanvasOnHdc(HDC hdc)
     auto* dc = new CDC;
     if (hdc)
         CanvasBackend::Attach(*dc, std::make_unique<CDC::Impl>(hdc, false));
+    return dc;
+}
+
+CDC* NewWindowCanvas(HWND hwnd)
+{
+    auto* dc = new CDC;
+    if (HDC hdc = hwnd ? ::GetDC(hwnd) : nullptr) {
+        auto impl = std::make_unique<CDC::Impl>(hdc, false);
+        impl->window = hwnd;
+        CanvasBackend::Attach(*dc, std::move(impl));
+    }
     return dc;
 }
 

@@ -59,9 +59,11 @@ bool RegisterViewClass()
     wc.cbSize = sizeof wc;
     if (GetClassInfoExW(instance, viewClassName, &wc))
         return true;
-    // No CS_DBLCLKS: the game counts a double click as two presses. No CS_HREDRAW or CS_VREDRAW:
-    // every paint redraws the whole client area anyway. A white background, as a window canvas
-    // starts, for whatever a screen leaves unpainted.
+    // CS_DBLCLKS, as the framework's views have: the second press of a double click comes as
+    // WM_LBUTTONDBLCLK, which the view leaves to default processing, so a double click is one
+    // press. No CS_HREDRAW or CS_VREDRAW: every paint redraws the whole client area anyway. A
+    // white background, as a window canvas starts, for whatever a screen leaves unpainted.
+    wc.style = CS_DBLCLKS;
     wc.lpfnWndProc = ViewProc;
     wc.hInstance = instance;
     wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW

@@ -12,9 +12,24 @@ void DispatchLoopMessage(MSG& msg)
 {
     // The main frame's accelerators turn their keys into commands before any window sees them.
     const CWnd* mainWnd = AfxGetMainWnd();
-    const WndPeer* main = mainWnd ? mainWnd->Peer() : nullptr;
-    if (main && main->accelerators && TranslateAcceleratorW(main->hwnd, main->accelerators, &msg))
-        return;
+    WndPeer* main = mainWnd ? mainWnd->Peer() : nullptr;
+    if (main && main->accelerators) {
+        const bool altHeld = HIWORD(msg.lParam) & KF_ALTDOWN;
+        if (TranslateAcceleratorW(main->hwnd, main->accelerators, &msg)) {
+            main->altGaveAccelerator |= msg.message == WM_SYSKEYDOWN && altHeld;
+            return;
+        }
+        // Default processing opens the menu bar when Alt goes up with no key pressed since it went
+        // down, and under Wine it counts only the keys it sees: not the accelerators'. So Alt's
+        // release after one of them is kept from it, and the next key goes to the game.
+        if (msg.wParam == VK_MENU && msg.message == WM_SYSKEYDOWN && !(HIWORD(msg.lParam) & KF_REPEAT))
+            main->altGaveAccelerator = false;
+        if (msg.wParam == VK_MENU && (msg.message == WM_KEYUP || msg.message == WM_SYSKEYUP) &&
+            main->altGaveAccelerator) {
+            main->altGaveAccelerator = false;
+            return;
+        }
+    }
     TranslateMessage(&msg);
     DispatchMessageW(&msg);
 }

@@ -1,15 +1,11 @@
-#include <unordered_map>
-
 #include "platform/win32/WideText.h"
 #include "platform/win32/WndPeer.h"
 
 namespace {
 
-std::unordered_map<HWND, CWnd*>& windows()
-{
-    static std::unordered_map<HWND, CWnd*> map;
-    return map;
-}
+// The window property that holds a window's CWnd: the system drops it with the window, and
+// windows the layer never attached (message boxes, the system's dialogs) have none.
+constexpr wchar_t wndProperty[] = L"TovikWnd";
 
 }  // namespace
 
@@ -56,13 +52,13 @@ void AttachPeer(CWnd& wnd, WndPeer* peer)
     if (wnd.m_peer == peer)
         return;
     if (wnd.m_peer) {
-        if (const auto found = windows().find(wnd.m_peer->hwnd); found != windows().end() && found->second == &wnd)
-            windows().erase(found);
+        if (HWND hwnd = wnd.m_peer->hwnd; hwnd && GetPropW(hwnd, wndProperty) == &wnd)
+            RemovePropW(hwnd, wndProperty);
         delete wnd.m_peer;
     }
     wnd.m_peer = peer;
     if (peer && peer->hwnd)
-        windows()[peer->hwnd] = &wnd;
+        SetPropW(peer->hwnd, wndProperty, &wnd);
 }
 
 CString WindowTextOf(HWND hwnd)
@@ -74,8 +70,4 @@ CString WindowTextOf(HWND hwnd)
 
 HWND PeerHwnd(const CWnd* wnd) { return wnd && wnd->Peer() ? wnd->Peer()->hwnd : nullptr; }
 
-CWnd* WndFromHwnd(HWND hwnd)
-{
-    const auto found = windows().find(hwnd);
-    return found == windows().end() ? nullptr : found->second;
-}
+CWnd* WndFromHwnd(HWND hwnd) { return hwnd ? static_cast<CWnd*>(GetPropW(hwnd, wndProperty)) : nullptr; }

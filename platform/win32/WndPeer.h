@@ -4,10 +4,11 @@
 
 // What stands behind a CWnd on the Windows backend: its window handle, and for a frame its
 // accelerator table, which the message loop translates the keys of. The CWnd is found again from
-// the handle through WndFromHwnd.
+// the window itself through WndFromHwnd (a window property, set while attached).
 struct WndPeer {
     HWND hwnd = nullptr;
     HACCEL accelerators = nullptr;  // owned: destroyed with the peer
+    bool altGaveAccelerator = false;  // the Alt key held now gave a key to the accelerators
     ~WndPeer()
     {
         if (accelerators)

@@ -3,6 +3,7 @@
 #include "ShellFixture.h"
 #include "platform/qt/KeyCodes.h"
 #include "res/ResourceIds.h"
+#include "tests/support/ChoiceBoxes.h"
 
 namespace {
 struct Accelerator {
@@ -28,21 +29,25 @@ const Accelerator accelerators[] = {
     {"Shift+F6", Qt::Key_F6, Qt::ShiftModifier, ID_PREV_PANE},
 };
 
-// Two presses of the left button in quick succession, handed to Qt as the window system hands
-// them over, so that Qt makes the double-click of them itself.
-void WindowSystemDoubleClick(QWindow* window, QPoint pos)
+// Presses of the left button in quick succession at a point of the view, handed to Qt as the
+// window system hands them over, so that Qt makes a double-click of two of them itself.
+void WindowSystemClicks(QWidget* view, QPoint pos, int clicks)
 {
-    static int timestamp = 1000000;
-    timestamp += 100000;
-    const QPointF global = window->mapToGlobal(pos);
-    for (int i = 0; i < 2; ++i) {
-        qt_handleMouseEvent(window, pos, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress, {},
+    static ulong timestamp = 1000000;
+    timestamp += 100000;  // long after the last: no double-click with it
+    QWindow* window = view->window()->windowHandle();
+    const QPoint inWindow = view->mapTo(view->window(), pos);
+    const QPointF global = window->mapToGlobal(inWindow);
+    for (int i = 0; i < clicks; ++i) {
+        qt_handleMouseEvent(window, inWindow, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress, {},
                             ++timestamp);
-        qt_handleMouseEvent(window, pos, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease, {},
+        qt_handleMouseEvent(window, inWindow, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease, {},
                             ++timestamp);
     }
     QApplication::processEvents();
 }
+
+QPoint Centre(LayoutRect box) { return QPoint((box.left + box.right) / 2, (box.top + box.bottom) / 2); }
 
 // A key press as the window system delivers it to the focus widget, without the modifier keys'
 // own presses (which do reach the view).
@@ -123,7 +128,7 @@ TEST_F(ShellTest, AltCombinationsAndF10NeverReachTheView)
     }
 }
 
-TEST_F(ShellTest, OnlyLeftPressesReachTheViewAndADoubleClickIsOnePress)
+TEST_F(ShellTest, OnlyLeftPressesReachTheView)
 {
     QWindow* win = window->windowHandle();
     const QPoint origin = view->mapTo(window, QPoint(0, 0));
@@ -131,18 +136,22 @@ TEST_F(ShellTest, OnlyLeftPressesReachTheViewAndADoubleClickIsOnePress)
     QTest::mouseClick(win, Qt::RightButton, {}, origin + QPoint(100, 100));
     QTest::mouseClick(win, Qt::MiddleButton, {}, origin + QPoint(100, 100));
     EXPECT_EQ(State().phase, GamePhase::Title);
-    {
-        ModalCloser closer;
-        QTest::mouseClick(win, Qt::LeftButton, {}, origin + QPoint(5, 5));
-        EXPECT_EQ(State().phase, GamePhase::Quiz);
-    }
+    ModalCloser closer;
+    QTest::mouseClick(win, Qt::LeftButton, {}, origin + QPoint(5, 5));
+    EXPECT_EQ(State().phase, GamePhase::Quiz);
+}
 
-    // (170, 100) is the top box's top-left corner in view coordinates.
-    const bool topIsRight = State().question.choices[0] == State().question.answer;
-    const int remaining = State().remaining;
-    WindowSystemDoubleClick(win, origin + QPoint(170, 100));
-    EXPECT_EQ(State().remaining, topIsRight ? remaining - 1 : remaining);
-    EXPECT_EQ(State().wrong, topIsRight ? 0 : 1);
+// In a game of one question, a double-click on a wrong box then a click on the right one: Qt hands
+// the second press of the double-click over as a double-click alone, which the view leaves alone
+// as the Windows view does its double-click message, so the result counts one wrong answer.
+TEST_F(ShellTest, ADoubleClickIsOnePress)
+{
+    StartQuiz(1);
+    WindowSystemClicks(view, Centre(ChoiceBox(State(), false)), 2);
+    EXPECT_EQ(State().wrong, 1);
+    WindowSystemClicks(view, Centre(ChoiceBox(State(), true)), 1);
+    EXPECT_EQ(State().phase, GamePhase::Result);
+    EXPECT_EQ(State().wrong, 1);  // 不正解数 001
 }
 
 TEST(KeyCodes, QtKeysGiveTheirVirtualKeyCodes)

@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <string>
 
 #include "ShellFixture.h"
 #include "res/ResourceIds.h"
+#include "tests/support/ChoiceBoxes.h"
 
 namespace {
 struct Accelerator {
@@ -42,6 +44,21 @@ void SendKey(WORD vk, bool up)
     input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
     SendInput(1, &input, sizeof input);
 }
+
+// Real presses of the left button at a point of the view, in quick succession.
+void SendClicks(HWND view, POINT at, int clicks)
+{
+    ClientToScreen(view, &at);
+    SetCursorPos(at.x, at.y);
+    std::vector<INPUT> presses(std::size_t(2 * clicks));
+    for (std::size_t i = 0; i < presses.size(); ++i) {
+        presses[i].type = INPUT_MOUSE;
+        presses[i].mi.dwFlags = i % 2 ? MOUSEEVENTF_LEFTUP : MOUSEEVENTF_LEFTDOWN;
+    }
+    SendInput(UINT(presses.size()), presses.data(), sizeof presses[0]);
+}
+
+POINT Centre(LayoutRect box) { return {(box.left + box.right) / 2, (box.top + box.bottom) / 2}; }
 }  // namespace
 
 // In Result every key-down that reaches the view returns to the title, so a Result that stays
@@ -125,6 +142,47 @@ TEST_F(ShellTest, AltCombinationsAndF10NeverReachTheView)
     }
 }
 
+// Alt held through an accelerator key is no lone Alt: its release, before or after the key's,
+// opens no menu, and the next key goes to the game. A lone Alt still opens the menu bar.
+TEST_F(ShellTest, AfterAnAcceleratorWithAltTheNextKeyReachesTheView)
+{
+    // Were a menu opened, its own loop would take the keys until the timer ends it.
+    const auto sendWithin = [this](std::vector<std::pair<WORD, bool>> keys) {
+        const UINT_PTR timer = SetTimer(nullptr, 0, 500, [](HWND, UINT, UINT_PTR, DWORD) { EndMenu(); });
+        for (const auto& [vk, up] : keys)
+            SendKey(vk, up);
+        Pump(300);
+        KillTimer(nullptr, timer);
+        Pump();
+    };
+    for (const Accelerator& a : accelerators) {
+        if (!(a.modifiers & Alt))
+            continue;
+        const WORD key = WORD(a.key);
+        for (const bool altFirst : {false, true}) {
+            SCOPED_TRACE(std::string(a.name) + (altFirst ? ", Alt released first" : ", Alt released last"));
+            EnterPhase(GamePhase::Result);
+            frameRecorder.Clear();
+            viewRecorder.Clear();
+            sendWithin({{VK_MENU, false},
+                        {key, false},
+                        {altFirst ? VK_MENU : key, true},
+                        {altFirst ? key : VK_MENU, true},
+                        {'Q', false},
+                        {'Q', true}});
+            EXPECT_TRUE(Contains(frameRecorder.Of(WM_COMMAND), MAKEWPARAM(a.command, 1)));
+            EXPECT_TRUE(frameRecorder.Of(WM_ENTERMENULOOP).empty());
+            EXPECT_EQ(viewRecorder.Of(WM_KEYDOWN), std::vector<WPARAM>{'Q'});
+            EXPECT_EQ(State().phase, GamePhase::Title);
+            EXPECT_EQ(GetFocus(), view);
+        }
+    }
+    frameRecorder.Clear();
+    sendWithin({{VK_MENU, false}, {VK_MENU, true}});
+    EXPECT_EQ(frameRecorder.Of(WM_ENTERMENULOOP).size(), 1u);
+    EXPECT_EQ(GetFocus(), view);
+}
+
 // Default processing of Alt with a menu's mnemonic opens that menu.
 TEST_F(ShellTest, AltAndAMnemonicOpenItsMenu)
 {
@@ -167,29 +225,20 @@ TEST_F(ShellTest, LeftPressesReachTheViewInClientCoordinates)
     EXPECT_EQ(State().wrong, topIsRight ? 0 : 1);
 }
 
-// Two real presses in quick succession: the view's window class asks for no double-clicks, so
-// the second is a press the game judges like the first.
-TEST_F(ShellTest, ADoubleClickIsTwoPresses)
+// In a game of one question, a double-click on a wrong box then a click on the right one: the
+// second press of the double-click comes as a double-click message, which the view leaves to
+// default processing, so the result counts one wrong answer.
+TEST_F(ShellTest, ADoubleClickIsOnePress)
 {
-    StartQuiz();
-    POINT corner{170, 100};  // the top box's top-left
-    ClientToScreen(view, &corner);
-    SetCursorPos(corner.x, corner.y);
-    Pump(100);
+    StartQuiz(1);
     viewRecorder.Clear();
-    INPUT presses[4] = {};
-    for (int i = 0; i < 4; ++i) {
-        presses[i].type = INPUT_MOUSE;
-        presses[i].mi.dwFlags = i % 2 ? MOUSEEVENTF_LEFTUP : MOUSEEVENTF_LEFTDOWN;
-    }
-    const bool topIsRight = State().question.choices[0] == State().question.answer;
-    const GameState before = State();
-    SendInput(4, presses, sizeof presses[0]);
-    Pump(800);  // two verdict pauses, when both are wrong
-    EXPECT_EQ(viewRecorder.Of(WM_LBUTTONDOWN).size(), 2u);
-    EXPECT_TRUE(viewRecorder.Of(WM_LBUTTONDBLCLK).empty());
-    if (topIsRight)
-        EXPECT_LT(State().remaining, before.remaining);
-    else
-        EXPECT_EQ(State().wrong, 2);
+    SendClicks(view, Centre(ChoiceBox(State(), false)), 2);
+    Pump(800);  // room for two verdict pauses, were both presses judged
+    EXPECT_EQ(viewRecorder.Of(WM_LBUTTONDOWN).size(), 1u);
+    EXPECT_EQ(viewRecorder.Of(WM_LBUTTONDBLCLK).size(), 1u);
+    EXPECT_EQ(State().wrong, 1);
+    SendClicks(view, Centre(ChoiceBox(State(), true)), 1);
+    Pump(500);
+    EXPECT_EQ(State().phase, GamePhase::Result);
+    EXPECT_EQ(State().wrong, 1);  // 不正解数 001
 }

@@ -53,8 +53,7 @@ TEST_F(ShellTest, CaptionStyleAndIconAreTheProgramsOwn)
     EXPECT_EQ(style & (WS_THICKFRAME | WS_MAXIMIZEBOX | FWS_ADDTOTITLE), 0);
     EXPECT_TRUE(IsWindowVisible(frame));
     EXPECT_EQ(GetWindowLongW(view, GWL_STYLE) & (WS_CHILD | WS_VISIBLE), WS_CHILD | WS_VISIBLE);
-    // No double-click messages: a quick second press is a press.
-    EXPECT_EQ(GetClassLongW(view, GCL_STYLE) & CS_DBLCLKS, 0u);
+    // The frame asks for no double-click messages; the view's are in InputTest.
     EXPECT_EQ(GetClassLongW(frame, GCL_STYLE) & CS_DBLCLKS, 0u);
     EXPECT_NE(GetClassLongPtrW(frame, GCLP_HICON), 0);
     EXPECT_NE(GetClassLongPtrW(frame, GCLP_HICONSM), 0);

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "platform/PaintDC.h"
@@ -11,20 +13,35 @@ LRESULT CALLBACK PlainWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
     return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
+// A visible window of a plain class of the test's own, with a CWnd attached.
+class PlainWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        WNDCLASSW windowClass{};
+        windowClass.lpfnWndProc = PlainWindowProc;
+        windowClass.hInstance = GetModuleHandleW(nullptr);
+        windowClass.lpszClassName = L"TovikPaintTest";
+        RegisterClassW(&windowClass);
+        hwnd = CreateWindowExW(0, L"TovikPaintTest", L"", WS_POPUP | WS_VISIBLE, 0, 0, 100, 80, nullptr, nullptr,
+                               windowClass.hInstance, nullptr);
+        ASSERT_NE(hwnd, nullptr);
+        AttachPeer(wnd, new WndPeer{hwnd});
+    }
+    void TearDown() override
+    {
+        AttachPeer(wnd, nullptr);
+        if (IsWindow(hwnd))
+            DestroyWindow(hwnd);
+    }
+    HWND hwnd = nullptr;
+    CWnd wnd;
+};
+
 }  // namespace
 
-TEST(PaintDC, BracketsOnePaintCycleAndDrawsNothingItself)
+TEST_F(PlainWindow, PaintDCBracketsOnePaintCycleAndDrawsNothingItself)
 {
-    WNDCLASSW windowClass{};
-    windowClass.lpfnWndProc = PlainWindowProc;
-    windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.lpszClassName = L"TovikPaintTest";
-    RegisterClassW(&windowClass);
-    HWND hwnd = CreateWindowExW(0, L"TovikPaintTest", L"", WS_POPUP | WS_VISIBLE, 0, 0, 100, 80, nullptr, nullptr,
-                                windowClass.hInstance, nullptr);
-    ASSERT_NE(hwnd, nullptr);
-    CWnd wnd;
-    AttachPeer(wnd, new WndPeer{hwnd});
     InvalidateRect(hwnd, nullptr, FALSE);
     ASSERT_TRUE(GetUpdateRect(hwnd, nullptr, FALSE));
     {
@@ -39,6 +56,35 @@ TEST(PaintDC, BracketsOnePaintCycleAndDrawsNothingItself)
         CPaintDC nothing(&unattached);  // no window: no cycle, and nothing breaks
         CPaintDC none(nullptr);
     }
-    AttachPeer(wnd, nullptr);
+}
+
+// The window's context is the canvas's for as long as the canvas lives: given back by ReleaseDC,
+// or when the canvas is deleted without it.
+TEST_F(PlainWindow, AWindowCanvasHoldsTheWindowsContextUntilItGoes)
+{
+    const std::pair<const char*, void (*)(CWnd&, CDC*)> ends[] = {
+        {"ReleaseDC", [](CWnd& window, CDC* dc) { EXPECT_EQ(window.ReleaseDC(dc), 1); }},
+        {"delete", [](CWnd&, CDC* dc) { delete dc; }},
+    };
+    for (const auto& [name, end] : ends) {
+        SCOPED_TRACE(name);
+        CDC* dc = wnd.GetDC();
+        HDC hdc = CanvasHdc(*dc);
+        ASSERT_NE(hdc, nullptr);
+        EXPECT_EQ(WindowFromDC(hdc), hwnd);
+        end(wnd, dc);
+        EXPECT_EQ(WindowFromDC(hdc), nullptr);
+    }
+    CWnd unattached;
+    CDC* none = unattached.GetDC();
+    EXPECT_EQ(CanvasHdc(*none), nullptr);
+    EXPECT_EQ(unattached.ReleaseDC(none), 1);
+}
+
+// The CWnd is found from its window, and goes with it.
+TEST_F(PlainWindow, AWindowDestroyedBehindTheLayersBackFindsNoCWnd)
+{
+    EXPECT_EQ(WndFromHwnd(hwnd), &wnd);
     DestroyWindow(hwnd);
+    EXPECT_EQ(WndFromHwnd(hwnd), nullptr);
 }
