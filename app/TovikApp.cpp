@@ -10,6 +10,7 @@
 #include "res/Accelerators.h"
 #include "res/DialogTemplate.h"
 #include "res/Menu.h"
+#include "res/ProductVersion.h"
 #include "res/ResourceIds.h"
 #include "res/StringTable.h"
 #include "res/VersionInfo.h"
@@ -42,7 +43,7 @@ BOOL CTovikApp::InitInstance()
     if (!ProcessShellCommand(cmdInfo))
         return FALSE;
 
-    m_pMainWnd->SetWindowText("Vorrin 2.0");
+    m_pMainWnd->SetWindowText("Vorrin " TOVIK_VERSION);
     m_pMainWnd->ShowWindow(SW_SHOW);
     m_pMainWnd->UpdateWindow();
     return TRUE;

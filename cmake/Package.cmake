@@ -19,9 +19,9 @@ install(FILES ${PROJECT_SOURCE_DIR}/docs/copyright ${CMAKE_BINARY_DIR}/changelog
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tovik)
-# The players' version is 2.0 (the about box, the metadata); the project's own VERSION is the
-# file version of the version block, which means nothing to apt.
-set(CPACK_PACKAGE_VERSION 2.0.0)
+# The players' version (the caption, the about box, the metadata) is the project's VERSION; apt
+# gets it with a third part.
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION}.0)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "drill game for the symbols of the chemical elements")
 set(CPACK_PACKAGE_DESCRIPTION "Vorrin is a small drill game with a Japanese interface for learning the
 symbols of the chemical elements. Choose a range of element numbers (1 to
@@ -38,7 +38,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # dpkg-shlibdeps adds the libraries the binary links to; the fonts are what the program asks
 # Qt for by name and are not found through the binary.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/PackageTools.cmake)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-mincho, fonts-ipafont-gothic")
+# Qt's own dialogs (the Open dialog, the message boxes' buttons) in Japanese.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # Directories 0755 whatever the umask of the one who builds.

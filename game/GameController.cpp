@@ -23,8 +23,6 @@ constexpr std::uint32_t White = 0x00FFFFFF;
 constexpr LayoutRect WholeWindow{-5, -5, 500, 400};
 constexpr std::uint32_t VerdictPauseMs = 300;
 
-constexpr std::int32_t MaxQuestionCount = 545;
-
 [[maybe_unused]] bool SettingsNormalised(const GameSettings& s)
 {
     return 1 <= s.first && s.first <= s.last && s.last <= ElementCount && 1 <= s.count && s.count <= MaxQuestionCount &&

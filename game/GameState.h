@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "game/ElementTable.h"
+
 enum class GamePhase : std::uint8_t { Title = 0, Setup = 1, Quiz = 2, Result = 3 };
 
 // Stored as a signed byte: the dialog's radio index −1 passes through it before normalisation.
@@ -10,10 +12,13 @@ enum class QuestionOrder : std::int8_t { Sequential = 0, Random = 1 };
 
 enum class ChoiceSlot : std::uint8_t { Top = 0, Left = 1, Bottom = 2, Right = 3 };
 
+// The most questions a game asks; the element numbers run from 1 to ElementCount.
+inline constexpr std::int32_t MaxQuestionCount = 545;
+
 struct GameSettings {
-    std::int32_t first = 1;  // element number, 1..103
-    std::int32_t last = 103;  // element number, first..103
-    std::int32_t count = 30;  // correct answers that complete a game, 1..545
+    std::int32_t first = 1;  // element number, 1..ElementCount
+    std::int32_t last = ElementCount;  // element number, first..ElementCount
+    std::int32_t count = 30;  // correct answers that complete a game, 1..MaxQuestionCount
     QuestionOrder order = QuestionOrder::Sequential;
     bool operator==(const GameSettings&) const = default;
 };

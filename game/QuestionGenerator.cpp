@@ -7,7 +7,7 @@
 
 namespace {
 
-// (r × n) div 32768 equals the integer part of r ÷ 32768.0 × n for every r in 0..32767 and n ≤ 103.
+// (r × n) div 32768 equals the integer part of r ÷ 32768.0 × n for every r in 0..32767 and n ≤ ElementCount.
 std::int8_t Draw(GameHost& host, int n)
 {
     const int r = host.Rand();

@@ -56,6 +56,6 @@ public:
     struct Impl;
 
 private:
-    friend struct CanvasBackend;  // attaches contexts to surfaces (platform/qt)
+    friend struct CanvasBackend;  // each backend's: attaches contexts to its surfaces
     std::unique_ptr<Impl> m_impl;
 };

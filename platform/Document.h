@@ -42,7 +42,7 @@ public:
     CDocument();
     ~CDocument() override;
 
-    // Forgets the document's file; FALSE on failure.
+    // A new document; FALSE on failure. Of a file, a document keeps only its name, as its title.
     virtual BOOL OnNewDocument();
     // Opens the file for reading and lets Serialize load from it; a file that can't be opened
     // gets a message and leaves the document as it was (FALSE).
@@ -51,7 +51,6 @@ public:
 
     const CString& GetTitle() const { return m_strTitle; }
     void SetTitle(const CString& title);  // retitles the frame
-    const CString& GetPathName() const { return m_strPathName; }
     void SetPathName(const char* pathName);  // the title becomes the file's name
 
     CSingleDocTemplate* GetDocTemplate() const { return m_pDocTemplate; }
@@ -62,7 +61,6 @@ private:
     CSingleDocTemplate* m_pDocTemplate = nullptr;
     CView* m_pView = nullptr;
     CString m_strTitle;
-    CString m_strPathName;
 
     DECLARE_MESSAGE_MAP()
 };

@@ -9,8 +9,4 @@ class CEdit : public CWnd {
 public:
     CEdit();
     ~CEdit() override;
-
-    // Unbound controls have an empty text and ignore writes.
-    CString GetWindowText() const;
-    void SetWindowText(const CString& text);
 };

@@ -7,7 +7,7 @@
 #include "platform/WindowsNames.h"
 
 class CDC;
-struct GdiHandle;  // what the backend keeps for a created object (platform/qt/QtCanvas.h)
+struct GdiHandle;  // what a backend keeps for a created object, each backend's own (qt/QtCanvas.h, win32/GdiHandle.h)
 
 // A drawing object: nothing until one of the Create/Load calls succeeds, freed by DeleteObject
 // or the destructor. A canvas that has the object selected keeps using it until it is

@@ -49,6 +49,5 @@ struct CRect {
     }
     constexpr std::int32_t Width() const { return right - left; }
     constexpr std::int32_t Height() const { return bottom - top; }
-    constexpr BOOL PtInRect(CPoint p) const { return left <= p.x && p.x < right && top <= p.y && p.y < bottom; }
     constexpr bool operator==(const CRect&) const = default;
 };

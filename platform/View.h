@@ -28,6 +28,7 @@ protected:
     void OnLButtonDown(UINT nFlags, CPoint point);
 
 private:
+    friend class CDocument;  // forgets itself here when it goes first
     CDocument* m_pDocument = nullptr;
     CFrameWnd* m_pParentFrame = nullptr;
 

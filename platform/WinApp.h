@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "platform/CString.h"
@@ -13,7 +14,7 @@ class CCommandLineInfo {
 public:
     enum { FileNew, FileOpen };
 
-    // One argument; flags (beginning with '-') are nobody's here and are skipped.
+    // One argument, its flag mark taken off by the caller; flags are nobody's here and are skipped.
     void ParseParam(const char* pszParam, BOOL bFlag, BOOL bLast);
 
     int m_nShellCommand = FileNew;
@@ -31,7 +32,7 @@ public:
     int ExitInstance();  // destroys the windows and documents; the exit status
 
     void AddDocTemplate(CSingleDocTemplate* pTemplate);  // owned from then on
-    void ParseCommandLine(CCommandLineInfo& rCmdInfo);  // the process's arguments, Qt's own removed
+    void ParseCommandLine(CCommandLineInfo& rCmdInfo);  // the process's arguments, less the window system's own
     BOOL ProcessShellCommand(CCommandLineInfo& rCmdInfo);  // FALSE on failure
 
     // The name given to the constructor, else string 57344.
@@ -45,7 +46,7 @@ public:
     const char* m_pszAppName;
 
 private:
-    std::vector<CSingleDocTemplate*> m_templates;
+    std::vector<std::unique_ptr<CSingleDocTemplate>> m_templates;
     int m_nExitCode = 0;
 
     DECLARE_MESSAGE_MAP()

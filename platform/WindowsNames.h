@@ -14,7 +14,6 @@
 // <windows.h> would rename these members to their A or W variant; callers write dc.TextOut(...)
 // on every system, and the Windows backend calls the system's as TextOutW.
 #undef DrawText
-#undef GetWindowText
 #undef LoadBitmap
 #undef SetWindowText
 #undef TextOut

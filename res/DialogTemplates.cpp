@@ -1,9 +1,35 @@
 #include <array>
+#include <cstddef>
 
+#include "game/GameState.h"
 #include "res/DialogTemplate.h"
+#include "res/ProductVersion.h"
 #include "res/ResourceIds.h"
 
 namespace {
+
+// "(lo-hi)", the label under a box that takes lo to hi, made from the limits at compile time.
+template <int Lo, int Hi>
+constexpr auto RangeLabel = [] {
+    std::array<char, 24> text{};
+    std::size_t n = 0;
+    const auto put = [&](int value) {
+        char digits[12]{};
+        int count = 0;
+        do {
+            digits[count++] = char('0' + value % 10);
+            value /= 10;
+        } while (value > 0);
+        while (count > 0)
+            text[n++] = digits[--count];
+    };
+    text[n++] = '(';
+    put(Lo);
+    text[n++] = '-';
+    put(Hi);
+    text[n++] = ')';
+    return text;
+}();
 
 using namespace dlgstyle;
 using Control = DialogControlClass;
@@ -19,15 +45,16 @@ static_assert(EDIT == 0x50810080 && LABEL == 0x50020000);
 
 constexpr std::array startSettingsItems{
     DialogItemTemplate{IDC_FROM_NUMBER, Control::Edit, EDIT, 22, 22, 20, 14, ""},
-    DialogItemTemplate{IDC_STATIC, Control::Static, LABEL, 21, 37, 23, 8, "(1-103)"},
+    DialogItemTemplate{IDC_STATIC, Control::Static, LABEL, 21, 37, 23, 8, RangeLabel<1, ElementCount>.data()},
     DialogItemTemplate{IDC_STATIC, Control::Static, LABEL, 43, 28, 21, 8, "番から"},
     DialogItemTemplate{IDC_TO_NUMBER, Control::Edit, EDIT, 66, 22, 20, 14, ""},
-    DialogItemTemplate{IDC_STATIC, Control::Static, LABEL, 66, 37, 23, 8, "(1-103)"},
+    DialogItemTemplate{IDC_STATIC, Control::Static, LABEL, 66, 37, 23, 8, RangeLabel<1, ElementCount>.data()},
     DialogItemTemplate{IDC_STATIC, Control::Static, LABEL, 88, 27, 20, 8, "番まで"},
     DialogItemTemplate{IDC_STATIC, Control::Button, CHILD_VISIBLE | BS_GROUPBOX, 7, 7, 119, 40,
                        "出題範囲を選択してください "},
     DialogItemTemplate{IDC_QUESTION_COUNT, Control::Edit, EDIT, 50, 67, 23, 14, ""},
-    DialogItemTemplate{IDC_STATIC, Control::Static, LABEL, 50, 81, 26, 8, "(10-545)"},
+    DialogItemTemplate{IDC_STATIC, Control::Static, LABEL, 50, 81, 26, 8,
+                       RangeLabel<DialogMinQuestionCount, MaxQuestionCount>.data()},
     DialogItemTemplate{IDC_STATIC, Control::Static, LABEL, 76, 72, 8, 8, "問"},
     DialogItemTemplate{IDC_STATIC, Control::Button, CHILD_VISIBLE | BS_GROUPBOX, 7, 53, 119, 38,
                        "問題数を選択してください"},
@@ -41,18 +68,18 @@ constexpr std::array startSettingsItems{
                        "START!!"},
 };
 
-constexpr const char* CREDITS =
-    "Vorrin ver.2.0\n"
-    "\n"
-    "トーヴィク開発室 学習ソフトシリーズ 第2弾\n"
-    "--------------開発スタッフ--------------\n"
-    "企画 \n"
-    "架空 太郎\n"
-    "プログラム &&グラフィック\n"
-    "仮名 花子\n"
-    "--------------------------------------\n"
-    "\n"
-    "http://www.example.org/tovik/";
+constexpr const char* CREDITS = "Vorrin ver." TOVIK_VERSION
+                                "\n"
+                                "\n"
+                                "トーヴィク開発室 学習ソフトシリーズ 第2弾\n"
+                                "--------------開発スタッフ--------------\n"
+                                "企画 \n"
+                                "架空 太郎\n"
+                                "プログラム &&グラフィック\n"
+                                "仮名 花子\n"
+                                "--------------------------------------\n"
+                                "\n"
+                                "http://www.example.org/tovik/";
 
 constexpr std::array aboutBoxItems{
     DialogItemTemplate{IDOK, Control::Button, CHILD_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 207, 7, 29, 14, "OK"},

@@ -1,5 +1,6 @@
 #include "res/VersionInfo.h"
 
+#include "res/ProductVersion.h"
 #include "res/ResourceIds.h"
 
 namespace {
@@ -16,14 +17,14 @@ constexpr VersionInfoResource versionInfo{
     .comments = "",
     .companyName = "トーヴィク開発室",
     .fileDescription = "Vorrin",
-    .fileVersionText = "2.0",
+    .fileVersionText = TOVIK_VERSION,
     .internalName = "Tovik",
     .legalCopyright = "Copyright (C) 2026 トーヴィク開発室",
     .legalTrademarks = "",
     .originalFilename = "Tovik.EXE",
     .privateBuild = "",
     .productName = "Vorrin",
-    .productVersionText = "2.0",
+    .productVersionText = TOVIK_VERSION,
     .specialBuild = "",
 };
 }  // namespace

@@ -14,8 +14,6 @@ namespace {
 
 TemplateDialog* DialogWidget(const CDialog* dialog) { return qobject_cast<TemplateDialog*>(PeerWidget(dialog)); }
 
-QLineEdit* EditWidget(const CEdit* edit) { return qobject_cast<QLineEdit*>(PeerWidget(edit)); }
-
 }  // namespace
 
 int CDialog::DoModal()
@@ -32,7 +30,7 @@ int CDialog::DoModal()
         message.id = UINT(id);
         Dispatch(message);
     };
-    AttachPeer(*this, new WndPeer{widget.data()});
+    AttachPeer(*this, MakeWndPeer(widget.data()));
     m_bEnded = false;
     m_nModalResult = -1;
 
@@ -62,15 +60,3 @@ void CDialog::EndDialog(int nResult)
 CEdit::CEdit() = default;
 
 CEdit::~CEdit() = default;
-
-CString CEdit::GetWindowText() const
-{
-    const QLineEdit* edit = EditWidget(this);
-    return edit ? CString(edit->text().toStdString()) : CString();
-}
-
-void CEdit::SetWindowText(const CString& text)
-{
-    if (QLineEdit* edit = EditWidget(this))
-        edit->setText(QString::fromStdString(text.str()));
-}

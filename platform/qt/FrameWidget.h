@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include <QMainWindow>
@@ -40,6 +41,8 @@ private:
     QMargins m_margins;
     bool m_geometryApplied = false;
     bool m_watching = false;
+    bool m_exposed = false;  // as the last expose left the window
+    bool m_mappingEcho = false;  // the last expose mapped the window on X: the next is its echo
     std::vector<QAction*> m_accelerators;
 };
 
@@ -50,7 +53,8 @@ public:
     ViewWidget(CView* view, QWidget* parent);
 
     QImage& Surface() override { return m_surface; }
-    int PaintRoutines() const { return m_paintRoutines; }  // paints the window system asked for
+    // Runs handle; true if the window system asked the view for a paint meanwhile.
+    bool AskedToPaintDuring(const std::function<void()>& handle);
 
 protected:
     void PresentNow() override;
@@ -71,7 +75,5 @@ private:
     QImage m_surface;
     bool m_presenting = false;
     bool m_inPaintEvent = false;
-    int m_paintRoutines = 0;
+    bool m_asked = false;
 };
-
-int PaintRoutineCount(const CView* view);

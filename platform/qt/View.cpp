@@ -34,9 +34,16 @@ void ViewWidget::PresentNow()
     m_presenting = false;
 }
 
+bool ViewWidget::AskedToPaintDuring(const std::function<void()>& handle)
+{
+    m_asked = false;
+    handle();
+    return m_asked;
+}
+
 void ViewWidget::RunPaintRoutine()
 {
-    ++m_paintRoutines;
+    m_asked = true;
     AfxMessage msg;
     msg.message = WM_PAINT;
     DeliverMessage(*m_view, msg);
@@ -132,7 +139,7 @@ CView::~CView()
 {
     if (m_pDocument && m_pDocument->m_pView == this)
         m_pDocument->m_pView = nullptr;
-    delete PeerWidget(this);
+    DestroyPeerWidget(this);
 }
 
 BOOL CView::Create(CFrameWnd* parent, CDocument* document)
@@ -150,6 +157,6 @@ BOOL CView::Create(CFrameWnd* parent, CDocument* document)
     auto* widget = new ViewWidget(this, frameWidget);
     frameWidget->setCentralWidget(widget);
     widget->setFocus();
-    AttachPeer(*this, new WndPeer{widget});
+    AttachPeer(*this, MakeWndPeer(widget));
     return TRUE;
 }

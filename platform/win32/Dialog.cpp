@@ -22,7 +22,7 @@ INT_PTR CALLBACK DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
 {
     if (message == WM_INITDIALOG) {
         auto* dialog = reinterpret_cast<CDialog*>(lParam);
-        AttachPeer(*dialog, new WndPeer{hwnd});
+        AttachPeer(*dialog, MakeWndPeer(hwnd));
         // TRUE: the system focuses the first tab stop, and selects the text of an edit box that
         // gets the focus this way.
         return dialog->OnInitDialog();
@@ -81,7 +81,3 @@ void CDialog::EndDialog(int nResult)
 CEdit::CEdit() = default;
 
 CEdit::~CEdit() = default;
-
-CString CEdit::GetWindowText() const { return CWnd::GetWindowText(); }
-
-void CEdit::SetWindowText(const CString& text) { CWnd::SetWindowText(text); }

@@ -1,25 +1,16 @@
 #include "platform/View.h"
 
-#include <unordered_map>
-
 #include <windowsx.h>
 
 #include "platform/Document.h"
 #include "platform/FrameWnd.h"
 #include "platform/MessageDelivery.h"
-#include "platform/win32/ViewWindow.h"
 #include "platform/win32/WndPeer.h"
 
 namespace {
 
 constexpr wchar_t viewClassName[] = L"TovikView";
 constexpr UINT firstPaneId = 0xE900;  // the view's child-window id, as the framework numbers panes
-
-std::unordered_map<const CView*, int>& paintRoutines()
-{
-    static std::unordered_map<const CView*, int> counts;
-    return counts;
-}
 
 LRESULT CALLBACK ViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -32,7 +23,6 @@ LRESULT CALLBACK ViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     msg.message = message;
     switch (message) {
     case WM_PAINT:
-        ++paintRoutines()[view];
         DeliverMessage(*view, msg, defaultProc);  // without a handler the default validates
         return result;
     case WM_KEYDOWN:
@@ -78,7 +68,6 @@ CView::~CView()
 {
     if (m_pDocument && m_pDocument->m_pView == this)
         m_pDocument->m_pView = nullptr;
-    paintRoutines().erase(this);
     if (HWND hwnd = PeerHwnd(this)) {
         AttachPeer(*this, nullptr);
         DestroyWindow(hwnd);
@@ -111,10 +100,4 @@ BOOL CView::Create(CFrameWnd* parent, CDocument* document)
     if (GetFocus() == frame)
         SetFocus(hwnd);
     return TRUE;
-}
-
-int PaintRoutineCount(const CView* view)
-{
-    const auto found = paintRoutines().find(view);
-    return found == paintRoutines().end() ? 0 : found->second;
 }

@@ -15,12 +15,6 @@ void CWnd::SetWindowText(const CString& text)
         SetWindowTextW(hwnd, Widen(text.str()).c_str());
 }
 
-CString CWnd::GetWindowText() const
-{
-    HWND hwnd = PeerHwnd(this);
-    return hwnd ? WindowTextOf(hwnd) : CString();
-}
-
 BOOL CWnd::ShowWindow(int nCmdShow)
 {
     HWND hwnd = PeerHwnd(this);
@@ -39,26 +33,19 @@ void CWnd::Invalidate()
         InvalidateRect(hwnd, nullptr, TRUE);
 }
 
-void CWnd::GetClientRect(CRect* rect) const
-{
-    RECT r{};
-    if (HWND hwnd = PeerHwnd(this))
-        ::GetClientRect(hwnd, &r);
-    *rect = CRect(r.left, r.top, r.right, r.bottom);
-}
+void WndPeerDelete::operator()(WndPeer* peer) const { delete peer; }
 
-void AttachPeer(CWnd& wnd, WndPeer* peer)
+WndPeerPtr MakeWndPeer(HWND hwnd) { return WndPeerPtr(new WndPeer{hwnd}); }
+
+void AttachPeer(CWnd& wnd, WndPeerPtr peer)
 {
-    if (wnd.m_peer == peer)
-        return;
     if (wnd.m_peer) {
         if (HWND hwnd = wnd.m_peer->hwnd; hwnd && GetPropW(hwnd, wndProperty) == &wnd)
             RemovePropW(hwnd, wndProperty);
-        delete wnd.m_peer;
     }
-    wnd.m_peer = peer;
-    if (peer && peer->hwnd)
-        SetPropW(peer->hwnd, wndProperty, &wnd);
+    wnd.m_peer = std::move(peer);
+    if (wnd.m_peer && wnd.m_peer->hwnd)
+        SetPropW(wnd.m_peer->hwnd, wndProperty, &wnd);
 }
 
 CString WindowTextOf(HWND hwnd)

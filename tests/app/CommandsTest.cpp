@@ -47,6 +47,24 @@ void ExpectCantOpenMessage(const ModalCloser& closer, const QString& path)
 }
 }  // namespace
 
+// The document's title is its file's name: what follows the last slash; a backslash is a
+// character of the name here.
+TEST(Document, TitleIsTheLastComponentOfThePath)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"/tmp/ゲーム/元素.tvk", "元素.tvk"},
+        {"drill.tvk", "drill.tvk"},
+        {"games//drill.tvk", "drill.tvk"},
+        {"games\\drill.tvk", "games\\drill.tvk"},
+        {"games/", ""},
+    };
+    for (const auto& [path, title] : cases) {
+        CDocument document;
+        document.SetPathName(path);
+        EXPECT_EQ(document.GetTitle(), CString(title)) << path;
+    }
+}
+
 TEST_F(ShellTest, NewAndOpenRetitleTheFrameAndLeaveTheQuizOnItsQuestion)
 {
     QTemporaryDir dir;
@@ -69,7 +87,6 @@ TEST_F(ShellTest, NewAndOpenRetitleTheFrameAndLeaveTheQuizOnItsQuestion)
     }
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     EXPECT_EQ(window->windowTitle(), QString("Tovik - drill.tvk"));
-    EXPECT_EQ(document->GetPathName(), CString(file.toStdString()));
 
     // A name that can't be opened, chosen in the Open dialog: a message, and nothing changes. (The
     // dialog itself enters a directory and refuses a missing name: those two take the way of the
@@ -87,7 +104,6 @@ TEST_F(ShellTest, NewAndOpenRetitleTheFrameAndLeaveTheQuizOnItsQuestion)
         ExpectCantOpenMessage(closer, name.path);
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
         EXPECT_EQ(window->windowTitle(), QString("Tovik - drill.tvk"));
-        EXPECT_EQ(document->GetPathName(), CString(file.toStdString()));
     }
 
     EXPECT_EQ(State(), before);
@@ -181,6 +197,7 @@ TEST(CommandLine, OneFileNameOpensIt)
     EXPECT_EQ(info.m_strFileName, CString(file.toStdString()));
     EXPECT_TRUE(theApp.ProcessShellCommand(info));
     ASSERT_NE(AfxGetMainWnd(), nullptr);
-    EXPECT_EQ(AfxGetMainWnd()->GetWindowText(), CString("Tovik - start.tvk"));
+    ASSERT_NE(PeerWidget(AfxGetMainWnd()), nullptr);
+    EXPECT_EQ(PeerWidget(AfxGetMainWnd())->windowTitle(), QString("Tovik - start.tvk"));
     theApp.ExitInstance();
 }

@@ -3,7 +3,6 @@
 
 #include "ShellFixture.h"
 #include "game/GameController.h"
-#include "platform/qt/FrameWidget.h"
 #include "render/Primitives.h"
 #include "res/ResourceIds.h"
 
@@ -16,6 +15,22 @@ void Blacken(CFrameWnd* frame)
     FillBox(*dc, RGB(0, 0, 0), CRect(-5, -5, 600, 600));
     view->ReleaseDC(dc);
 }
+
+// Counts the paints that reach a widget (the window system's, and the presentations of what was
+// drawn).
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
 }  // namespace
 
 TEST_F(ShellTest, FirstShowPaintsTheTitleScreen) { EXPECT_EQ(Presented(), TitleScreen()); }
@@ -134,10 +149,10 @@ TEST_F(ShellTest, InputDuringThePauseIsHandledAfterItInThePhaseThenCurrent)
 
 // Only the window system's paint requests, RepaintNow and the presentation rules run the paint
 // routine (in Title each run reseeds the random source): the focus coming and going and a Tab
-// handed on to default processing ask for none.
+// handed on to default processing ask for none: no paint reaches the view.
 TEST_F(ShellTest, FocusChangesAndTabRunNoPaintRoutine)
 {
-    CView* cview = frame->GetActiveView();
+    const PaintCounter counter(view);
     QWidget other;
     other.setGeometry(600, 50, 100, 100);
     const std::pair<const char*, std::function<void()>> events[] = {
@@ -161,12 +176,15 @@ TEST_F(ShellTest, FocusChangesAndTabRunNoPaintRoutine)
     };
     for (const auto& [name, event] : events) {
         SCOPED_TRACE(name);
-        const int before = PaintRoutineCount(cview);
+        const int before = counter.paints;
         event();
         QTest::qWait(50);
-        EXPECT_EQ(PaintRoutineCount(cview), before);
+        EXPECT_EQ(counter.paints, before);
         EXPECT_TRUE(view->hasFocus());
         EXPECT_EQ(State().phase, GamePhase::Title);
     }
     EXPECT_EQ(Presented(), TitleScreen());
+    const int before = counter.paints;
+    view->update();  // a paint asked for is counted
+    EXPECT_TRUE(WaitFor([&] { return counter.paints > before; }));
 }

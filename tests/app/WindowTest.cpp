@@ -16,9 +16,6 @@ TEST_F(ShellTest, FrameHasTheOuterGeometryItsPreCreateWindowAsks)
     EXPECT_GT(menuHeight, 0);
     EXPECT_EQ(QRect(view->mapTo(window, QPoint(0, 0)), view->size()),
               QRect(0, menuHeight, window->width(), window->height() - menuHeight));
-    CRect client;
-    frame->GetActiveView()->GetClientRect(&client);
-    EXPECT_EQ(client, CRect(0, 0, view->width(), view->height()));
     EXPECT_EQ(SurfaceOf(frame->GetActiveView())->Surface().size(), view->size());
 }
 

@@ -20,7 +20,7 @@ constexpr LayoutRect Boxes[4] = {ScreenLayout::TopChoiceBox, ScreenLayout::LeftC
 ::testing::AssertionResult Invariants(const GameState& s)
 {
     const GameSettings& g = s.settings;
-    if (!(1 <= g.first && g.first <= g.last && g.last <= 103 && 1 <= g.count && g.count <= 545))
+    if (!(1 <= g.first && g.first <= g.last && g.last <= ElementCount && 1 <= g.count && g.count <= MaxQuestionCount))
         return ::testing::AssertionFailure() << "settings " << g.first << ".." << g.last << " x" << g.count;
     if (g.order != QuestionOrder::Sequential && g.order != QuestionOrder::Random)
         return ::testing::AssertionFailure() << "order " << static_cast<int>(g.order);

@@ -117,18 +117,19 @@ TEST(DialogLayout, AboutBoxControlsFollowTheirDialogUnits)
     ExpectLayout(IDD_ABOUT_BOX, "Tovikのﾊﾞｰｼﾞｮﾝ情報", aboutBoxControls, 243, 129);
 }
 
-// 9-point IPAPGothic at 96 dpi; 133 × 7 ÷ 4 ends in a half pixel, so the rounding shows.
+// The dialog font, 9 points at 96 dpi, from a face whose cell is one em as the Windows face's:
+// base units 7 × 12, so 133 × 159 units are 233 × 239 pixels; 133 × 7 ÷ 4 and 159 × 12 ÷ 8 end in
+// a half pixel, so the rounding shows.
 TEST(DialogLayout, NinePointPGothicSubstitute)
 {
     CDialog dlg(IDD_START_SETTINGS);
     RunModal(dlg, [](Dialog& d) {
-        EXPECT_EQ(d.FontFamily(), "IPAPGothic");
+        // Each system serves the face with its own installed one: the Qt backend maps it to
+        // IPAPGothic, the Wine prefix to Ume P Gothic.
+        EXPECT_EQ(d.FontFamily(), backend == Backend::Win32 ? "Ume P Gothic" : "IPAPGothic");
         EXPECT_EQ(d.FontPixelHeight(), MulDiv(9, ScreenDpi(), 72));
-        // The character cell differs: the system's is the face's Windows ascent and descent, a
-        // pixel taller than the typographic ones that the Qt backend lays text out with.
-        const int cell = backend == Backend::Win32 ? 13 : 12;
-        EXPECT_EQ(d.BaseUnits(), CSize(7, cell));
-        EXPECT_EQ(d.ClientSize(), CSize(233, MulDiv(159, cell, 8)));
+        EXPECT_EQ(d.BaseUnits(), CSize(7, 12));
+        EXPECT_EQ(d.ClientSize(), CSize(233, 239));
         d.PressKey(Key::Escape);
     });
 }

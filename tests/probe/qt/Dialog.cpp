@@ -294,7 +294,7 @@ OwnerWindow::OwnerWindow() : m_state(std::make_unique<State>())
     w.setFocusPolicy(Qt::StrongFocus);
     w.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
-    AttachPeer(m_state->wnd, new WndPeer{&w});
+    AttachPeer(m_state->wnd, MakeWndPeer(&w));
 }
 
 OwnerWindow::~OwnerWindow() { AttachPeer(m_state->wnd, nullptr); }

@@ -384,7 +384,7 @@ OwnerWindow::OwnerWindow() : m_state(std::make_unique<State>())
     m_state->hwnd = CreateWindowExW(0, wc.lpszClassName, L"owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 50, 50, 500, 350,
                                     nullptr, nullptr, wc.hInstance, nullptr);
     SetWindowLongPtrW(m_state->hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(m_state.get()));
-    AttachPeer(m_state->wnd, new WndPeer{m_state->hwnd});
+    AttachPeer(m_state->wnd, MakeWndPeer(m_state->hwnd));
     m_state->Pump();
 }
 

@@ -13,10 +13,19 @@ void Blacken(CView* view)
 }
 }  // namespace
 
-TEST_F(ShellTest, FirstShowPaintsTheTitleScreen)
+TEST_F(ShellTest, FirstShowPaintsTheTitleScreen) { EXPECT_EQ(Presented(), TitleScreen()); }
+
+// Before the view's first paint the window shows the frame's client area as the frame erases it:
+// white, as the view's own background, and not whatever was on the screen there.
+TEST_F(ShellTest, TheFrameErasesItsClientAreaWhite)
 {
-    EXPECT_GE(PaintRoutineCount(cview), 1);
-    EXPECT_EQ(Presented(), TitleScreen());
+    RECT client{};
+    GetClientRect(frame, &client);
+    const Pixels erased = Draw(client.right, client.bottom, [&](HDC dc) {
+        PatBlt(dc, 0, 0, client.right, client.bottom, BLACKNESS);
+        EXPECT_NE(SendMessageW(frame, WM_ERASEBKGND, WPARAM(dc), 0), 0);
+    });
+    EXPECT_EQ(erased, Draw(client.right, client.bottom, [](HDC) {}));
 }
 
 TEST_F(ShellTest, GoToTitleInEveryPhasePaintsTheTitleAtOnce)
@@ -61,10 +70,10 @@ TEST_F(ShellTest, APaintRequestForPartOfTheViewRedrawsAll)
         SCOPED_TRACE(name);
         Blacken(cview);
         ASSERT_NE(Presented(), quiz);
-        const int paints = PaintRoutineCount(cview);
+        const std::size_t paints = viewRecorder.Of(WM_PAINT).size();
         request();
         Pump(200);
-        EXPECT_GT(PaintRoutineCount(cview), paints);
+        EXPECT_GT(viewRecorder.Of(WM_PAINT).size(), paints);
         EXPECT_EQ(Presented(), quiz);
         EXPECT_EQ(State().phase, GamePhase::Quiz);
         EXPECT_EQ(GetFocus(), view);
@@ -115,7 +124,7 @@ TEST_F(ShellTest, FocusChangesRunNoPaintRoutine)
 {
     HWND other = CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 700, 50, 100, 100, nullptr, nullptr,
                                  GetModuleHandleW(nullptr), nullptr);
-    const int before = PaintRoutineCount(cview);
+    const std::size_t before = viewRecorder.Of(WM_PAINT).size();
     SetActiveWindow(other);
     Pump(50);
     EXPECT_NE(GetFocus(), view);
@@ -124,6 +133,6 @@ TEST_F(ShellTest, FocusChangesRunNoPaintRoutine)
     EXPECT_EQ(GetFocus(), view);
     PressKey(VK_TAB);
     EXPECT_EQ(GetFocus(), view);
-    EXPECT_EQ(PaintRoutineCount(cview), before);
+    EXPECT_EQ(viewRecorder.Of(WM_PAINT).size(), before);
     DestroyWindow(other);
 }

@@ -13,11 +13,11 @@
 #include "platform/View.h"
 #include "platform/win32/GdiCanvas.h"
 #include "platform/win32/MessageLoop.h"
-#include "platform/win32/ViewWindow.h"
 #include "platform/win32/WndPeer.h"
 #include "render/Screens.h"
 #include "tests/app/PauseObserver.h"
 #include "tests/support/GameStatePrinter.h"
+#include "tests/win32/support/WindowText.h"
 
 // The pixels of a window's client area or of a drawing, as 0x00RRGGBB values.
 struct Pixels {

@@ -39,15 +39,12 @@ TEST_F(ShellTest, FrameHasTheOuterGeometryItsPreCreateWindowAsks)
     EXPECT_EQ(inView.top, 0);
     EXPECT_EQ(inView.right, width);
     EXPECT_EQ(inView.bottom, height);
-    CRect layer;
-    cview->GetClientRect(&layer);
-    EXPECT_EQ(layer, CRect(0, 0, width, height));
     EXPECT_EQ(GetParent(view), frame);
 }
 
 TEST_F(ShellTest, CaptionStyleAndIconAreTheProgramsOwn)
 {
-    EXPECT_EQ(cframe->GetWindowText(), CString("Vorrin 2.0"));
+    EXPECT_EQ(WindowText(frame), L"Vorrin 2.0");
     const LONG style = GetWindowLongW(frame, GWL_STYLE);
     EXPECT_EQ(style & (WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX), WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX);
     EXPECT_EQ(style & (WS_THICKFRAME | WS_MAXIMIZEBOX | FWS_ADDTOTITLE), 0);

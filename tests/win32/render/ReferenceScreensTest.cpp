@@ -2,6 +2,7 @@
 
 #include "support/DibSurface.h"
 #include "tests/render/reference/ReferenceScreens.h"
+#include "tests/support/RectContains.h"
 
 using namespace dib;
 
@@ -16,7 +17,7 @@ TEST(ReferenceScreens, GdiDrawsWhatQtDrawsBesideTheText)
         const Picture drawn = Painted(screen.paint, 500, 400, White);
         auto inText = [&](int x, int y) {
             for (const CRect& area : screen.textAreas)
-                if (area.PtInRect(CPoint(x, y)))
+                if (Contains(area, x, y))
                     return true;
             return false;
         };

@@ -1,7 +1,0 @@
-#pragma once
-
-#include "platform/View.h"
-
-// How many paints the window system asked of the view's window (WM_PAINT), each running the
-// view's paint routine; RepaintNow's are not among them.
-int PaintRoutineCount(const CView* view);
