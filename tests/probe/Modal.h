@@ -8,6 +8,15 @@
 // lives, so it goes on the stack before the call that opens the window.
 namespace probe {
 
+enum class MessageIcon { None, Information, Warning, Error, Question };
+
+struct ShownMessage {
+    std::string text;
+    std::string caption;
+    std::string ownerCaption;  // of the window that owns the box
+    MessageIcon icon;
+};
+
 // Every message box that opens while it lives is recorded (its text, UTF-8) and closed with its
 // OK button; the program's own dialogs are left alone.
 class MessageBoxWatcher {
@@ -15,6 +24,7 @@ public:
     MessageBoxWatcher();
     ~MessageBoxWatcher();
     std::vector<std::string> Texts() const;
+    std::vector<ShownMessage> Shown() const;
 
     struct State;
 

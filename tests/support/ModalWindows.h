@@ -43,12 +43,14 @@ struct ShownMessage {
     QString title;
     QMessageBox::Icon icon;
     QWidget* parent;
+    QString parentTitle;  // of the parent's window, kept for after it has gone
 };
 
 // Records a message box and dismisses it with its OK button (rejects one without).
 inline ShownMessage Dismiss(QMessageBox& box)
 {
-    ShownMessage shown{box.text(), box.windowTitle(), box.icon(), box.parentWidget()};
+    ShownMessage shown{box.text(), box.windowTitle(), box.icon(), box.parentWidget(),
+                       box.parentWidget() ? box.parentWidget()->window()->windowTitle() : QString()};
     if (QAbstractButton* ok = box.button(QMessageBox::Ok))
         QTest::mouseClick(ok, Qt::LeftButton);
     else

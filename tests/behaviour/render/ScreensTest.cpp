@@ -218,6 +218,7 @@ TEST_P(ResultScreenLines, EachLineReadsTheGamesFigures)
     for (int line = 0; line < 8; ++line) {
         const int top = 58 + line * lineHeight;
         const CRect band(50, top, 450, top + lineHeight);
+        ASSERT_LT(band.bottom, ResultBox.bottom) << "line " << line + 1 << " inside the box, above its outline";
         const char* text = c.lines[line];
         const Picture expected = LabelAlone(ResultBox, 200, text, CRect(50, top - 8, 450, top + lineHeight));
         if (*text) {

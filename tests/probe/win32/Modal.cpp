@@ -1,42 +1,20 @@
 #include "tests/probe/Modal.h"
 
-#include <functional>
 #include <set>
 
 #include <windows.h>
 
 #include "platform/win32/WideText.h"
 #include "platform/win32/WndPeer.h"
+#include "tests/probe/win32/Windows.h"
 
 namespace probe {
 namespace {
 
-std::wstring WindowText(HWND hwnd)
-{
-    std::wstring text(std::size_t(GetWindowTextLengthW(hwnd)) + 1, L'\0');
-    text.resize(std::size_t(GetWindowTextW(hwnd, text.data(), int(text.size()))));
-    return text;
-}
-
-std::wstring ClassOf(HWND hwnd)
-{
-    wchar_t name[64] = {};
-    GetClassNameW(hwnd, name, 64);
-    return name;
-}
-
 // The visible windows of this thread of the system's dialog class that are not yet in `seen`.
 std::vector<HWND> NewDialogWindows(std::set<HWND>& seen)
 {
-    std::vector<HWND> found;
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND hwnd, LPARAM list) {
-            if (IsWindowVisible(hwnd) && ClassOf(hwnd) == L"#32770")
-                reinterpret_cast<std::vector<HWND>*>(list)->push_back(hwnd);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&found));
+    std::vector<HWND> found = ShownDialogWindows();
     std::erase_if(found, [&](HWND hwnd) { return !seen.insert(hwnd).second; });
     return found;
 }
@@ -50,57 +28,50 @@ std::string MessageText(HWND box)
     return {};
 }
 
-// Runs tick from a thread timer every 10 ms of any message loop, modal loops included.
-class Ticker {
-public:
-    explicit Ticker(std::function<void()> tick) : m_tick(std::move(tick))
-    {
-        m_id = SetTimer(nullptr, 0, 10, &Fire);
-        Tickers().push_back(this);
+// Which of the system's icons a message box shows.
+MessageIcon IconOf(HWND box)
+{
+    for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (ClassOf(child) != L"Static" || (GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) != SS_ICON)
+            continue;
+        const auto shown = reinterpret_cast<HICON>(SendMessageW(child, STM_GETICON, 0, 0));
+        const std::pair<LPCWSTR, MessageIcon> icons[] = {{IDI_ASTERISK, MessageIcon::Information},
+                                                         {IDI_EXCLAMATION, MessageIcon::Warning},
+                                                         {IDI_HAND, MessageIcon::Error},
+                                                         {IDI_QUESTION, MessageIcon::Question}};
+        for (const auto& [id, icon] : icons)
+            if (shown && shown == LoadIconW(nullptr, id))
+                return icon;
     }
-    ~Ticker()
-    {
-        KillTimer(nullptr, m_id);
-        std::erase(Tickers(), this);
-    }
-    Ticker(const Ticker&) = delete;
-    Ticker& operator=(const Ticker&) = delete;
-
-private:
-    static std::vector<Ticker*>& Tickers()
-    {
-        static std::vector<Ticker*> tickers;
-        return tickers;
-    }
-    static void CALLBACK Fire(HWND, UINT, UINT_PTR id, DWORD)
-    {
-        for (Ticker* ticker : Tickers())
-            if (ticker->m_id == id) {
-                ticker->m_tick();
-                return;
-            }
-    }
-    std::function<void()> m_tick;
-    UINT_PTR m_id = 0;
-};
+    return MessageIcon::None;
+}
 
 }  // namespace
 
 struct MessageBoxWatcher::State {
-    std::vector<std::string> texts;
+    std::vector<ShownMessage> shown;
     std::set<HWND> seen;
     Ticker ticker{[this] {
         for (HWND box : NewDialogWindows(seen)) {
             if (WndFromHwnd(box))
                 continue;  // one of the program's dialogs
-            texts.push_back(MessageText(box));
+            HWND owner = GetWindow(box, GW_OWNER);
+            shown.push_back(
+                {MessageText(box), Narrow(WindowText(box)), owner ? Narrow(WindowText(owner)) : "", IconOf(box)});
             PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
         }
     }};
 };
 MessageBoxWatcher::MessageBoxWatcher() : m_state(std::make_unique<State>()) {}
 MessageBoxWatcher::~MessageBoxWatcher() = default;
-std::vector<std::string> MessageBoxWatcher::Texts() const { return m_state->texts; }
+std::vector<std::string> MessageBoxWatcher::Texts() const
+{
+    std::vector<std::string> texts;
+    for (const ShownMessage& m : m_state->shown)
+        texts.push_back(m.text);
+    return texts;
+}
+std::vector<ShownMessage> MessageBoxWatcher::Shown() const { return m_state->shown; }
 
 struct ModalCloser::State {
     int dialogs = 0;
