@@ -104,7 +104,7 @@ session_alive() {
 # (CTest keeps its log open in the tests it runs).
 detached() {
   (
-    for fd in /proc/$BASHPID/fd/*; do
+    for fd in /proc/"$BASHPID"/fd/*; do
       fd=${fd##*/}
       [ "$fd" -gt 2 ] 2>/dev/null && eval "exec $fd>&-"
     done
@@ -118,18 +118,19 @@ start_session() {
   rm -f "$session/display.new"
   detached bash -c "exec Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>'$session/display.new'" \
     </dev/null >"$session/xvfb.log" 2>&1
-  local xvfb=$! i
-  for i in $(seq 200); do
+  local xvfb=$!
+  for _ in $(seq 200); do
     x_answers "$session/display.new" && break
     kill -0 $xvfb 2>/dev/null || fail "Xvfb did not start: $(cat "$session/xvfb.log")"
     sleep 0.05
   done
   x_answers "$session/display.new" || fail "Xvfb gave no display that answers within 10 s"
   echo $xvfb >"$session/xvfb.pid"
-  export DISPLAY=:$(head -n1 "$session/display.new")
+  DISPLAY=:$(head -n1 "$session/display.new")
+  export DISPLAY
   # The server outlives its last program by ten minutes at most; the X server goes with it.
   detached setsid bash -c "'$wineserver' -f -p600; kill $xvfb" </dev/null >/dev/null 2>&1
-  for i in $(seq 200); do
+  for _ in $(seq 200); do
     server_listening && break
     sleep 0.05
   done

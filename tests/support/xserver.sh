@@ -1,4 +1,5 @@
 # Sourced by the tests that run the real program on a virtual X server.
+# shellcheck shell=bash
 
 now_ms() { local t=${EPOCHREALTIME//[.,]/}; echo $((t / 1000)); }
 
@@ -19,8 +20,7 @@ wait_for() {
 # stop_process PID: TERM, and KILL if it has not ended after 3 s.
 stop_process() {
   kill "$1" 2>/dev/null || return 0
-  local i
-  for i in $(seq 60); do
+  for _ in $(seq 60); do
     kill -0 "$1" 2>/dev/null || break
     sleep 0.05
   done
@@ -37,14 +37,15 @@ stop_process() {
 # ends first is replaced, twice at most; fails, with the server's own words in DIR/xvfb.log, when
 # none answers within 20 s.
 start_xvfb() {
-  local dir=$1 end attempt
+  local dir=$1 end
   shift
   end=$(($(now_ms) + 20000))
-  for attempt in 1 2 3; do
+  for _ in 1 2 3; do
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp "$@" 3>"$dir/display" 2>"$dir/xvfb.log" &
     xvfb_pid=$!
     if wait_for $((end - $(now_ms))) xvfb_answers "$dir/display"; then
-      export DISPLAY=:$(head -n1 "$dir/display")
+      DISPLAY=:$(head -n1 "$dir/display")
+      export DISPLAY
       return 0
     fi
     stop_process "$xvfb_pid"
@@ -98,6 +99,7 @@ popups() {
   done | sort
 }
 # appeared LIST: whether LIST (a function) now prints a window it did not print into $before.
+# shellcheck disable=SC2154 # before is the caller's
 appeared() { comm -13 <(echo "$before") <("$1") | grep -q .; }
 
 # program_test_frame NAME: the frame of a test that runs the real program on X servers of its own:
@@ -111,6 +113,7 @@ program_test_frame() {
   xvfb_pid='' app_pid=''
   trap end_program_test EXIT
   trap 'exit 1' INT TERM
+  # shellcheck disable=SC2317 # the test calls it
   fail() {
     echo "FAIL: $*"
     [ -s "$work/app.log" ] && { echo "--- program output:"; cat "$work/app.log"; }
