@@ -6,7 +6,8 @@
 # with the fonts and settings of wine-prefix.reg), a virtual X server whose display is in
 # wine/display, and one wineserver with Wine's own background processes, started detached from
 # the caller's output so that a test's pipe closes when the test ends. The session ends with
-# `wine-run.sh --stop BUILD_DIR`, or by itself ten minutes after its last program.
+# `wine-run.sh --stop BUILD_DIR`, or by itself ten minutes after its last program;
+# `wine-run.sh --start BUILD_DIR` starts it without a program.
 set -u
 wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver64
@@ -27,8 +28,17 @@ build_dir_of() {
 
 setup_environment() {
   session=$1/wine
-  export WINEPREFIX=$session/prefix WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES="mscoree,mshtml="
-  mkdir -p "$session"
+  # No menu builder: it would turn the installer's shortcuts and the prefix's file types into menu
+  # entries, icons and associations of the Linux desktop.
+  export WINEPREFIX=$session/prefix WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+  # Whatever Wine still writes for the desktop would go to HOME and the XDG folders, and its font
+  # cache to XDG_CACHE_HOME: all of them in the session's folder.
+  export HOME=$session/home XDG_CACHE_HOME=$session/cache
+  export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share XDG_STATE_HOME=$HOME/.local/state
+  # Wine's programs find their wineserver's socket in a folder under TMPDIR: all of them, whoever
+  # starts them, look in the system's.
+  unset TMPDIR
+  mkdir -p "$session" "$HOME"
 }
 
 stop_session() {
@@ -38,9 +48,23 @@ stop_session() {
   rm -f "$session/display" "$session/xvfb.pid"
 }
 
+# The faces that wine-prefix.reg gives the program's two Japanese fonts: like those on Windows,
+# their cell (win ascent + descent) is exactly one em, so lines of text are as far apart as there.
+japanese_faces=(/usr/share/fonts/truetype/horai-umefont/ume-tmo3.ttf /usr/share/fonts/truetype/horai-umefont/ume-pgo4.ttf)
+
+# A prefix is made again when its settings or the way it is made have changed.
+prefix_stamp() { cat "$here/wine-prefix.reg" "$0" | md5sum; }
+
 make_prefix() {
-  [ -f "$session/prefix.done" ] && return 0
-  rm -rf "$WINEPREFIX"
+  local stamp
+  stamp=$(prefix_stamp)
+  [ "$(cat "$session/prefix.done" 2>/dev/null)" = "$stamp" ] && return 0
+  local face
+  for face in "${japanese_faces[@]}"; do
+    [ -f "$face" ] || fail "$face is missing (Debian package fonts-horai-umefont)"
+  done
+  stop_session
+  rm -rf "$WINEPREFIX" "$session/prefix.done"
   # No display while the prefix is made: no window about the configuration being updated.
   env -u DISPLAY "$wine" wineboot -i </dev/null 9>&- >"$session/prefix.log" 2>&1 || fail "wineboot failed: $(cat "$session/prefix.log")"
   # regedit reads a version 5 file as UTF-16.
@@ -51,10 +75,10 @@ make_prefix() {
   # Wine's own faces (Tahoma for captions and menus, Marlett for the caption buttons): Debian's
   # Wine does not look for them where fonts-wine puts them, but finds them in the Fonts folder.
   local font
-  for font in /usr/share/wine/fonts/*; do
+  for font in /usr/share/wine/fonts/* "${japanese_faces[@]}"; do
     [ -e "$font" ] && ln -sf "$font" "$WINEPREFIX/drive_c/windows/Fonts/"
   done
-  touch "$session/prefix.done"
+  echo "$stamp" >"$session/prefix.done"
 }
 
 # Whether the prefix's wineserver listens (its socket is in a folder of the system's choosing).
@@ -112,6 +136,17 @@ start_session() {
   mv "$session/display.new" "$session/display"
 }
 
+if [ "${1:-}" = --start ]; then
+  [ -f "${2:-}/CMakeCache.txt" ] || fail "usage: wine-run.sh --start BUILD_DIR"
+  setup_environment "$(cd "$2" && pwd)"
+  {
+    flock 9
+    make_prefix
+    start_session
+  } 9>"$session/lock"
+  exit 0
+fi
+
 if [ "${1:-}" = --stop ]; then
   [ -d "${2:-}/wine" ] || exit 0
   setup_environment "$2"
@@ -121,7 +156,7 @@ if [ "${1:-}" = --stop ]; then
   exit 0
 fi
 
-[ $# -ge 1 ] || fail "usage: wine-run.sh PROGRAM [ARG...] | --stop BUILD_DIR"
+[ $# -ge 1 ] || fail "usage: wine-run.sh PROGRAM [ARG...] | --start BUILD_DIR | --stop BUILD_DIR"
 setup_environment "$(build_dir_of "$1")"
 {
   flock 9

@@ -2,6 +2,7 @@
 
 #include <cassert>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <system_error>
@@ -53,17 +54,36 @@ void AppendZeroPadded3(std::string& out, std::int32_t value)
     out.append(digits, length);
 }
 
-// printf's %3.2f, but independent of the C locale (the shell may set one with a decimal comma).
+// printf's %3.2f for a rate of 0 to 100, independent of the C locale (the shell may set one with
+// a decimal comma): the double's exact value rounded to hundredths, a tie to the even one. The
+// double is m × 2^-s with m below 2^53, so its hundredths are m × 100 / 2^s, exact in 64 bits.
 void AppendRate(std::string& out, double rate)
 {
-    char digits[400];
-    const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, rate, std::chars_format::fixed, 2);
-    assert(ec == std::errc{});
-    const std::size_t length = static_cast<std::size_t>(end - digits);
-    if (length < 3) {
-        out.append(3 - length, ' ');
+    assert(0.0 <= rate && rate <= 100.0);
+    int exponent = 0;
+    const double fraction = std::frexp(rate, &exponent);  // rate = fraction × 2^exponent, fraction in [0.5, 1)
+    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+    const int shift = 53 - exponent;  // at least 46, since rate ≤ 100 < 2^7
+    std::uint64_t hundredths = 0;
+    if (shift < 64) {
+        const std::uint64_t scaled = mantissa * 100;  // below 2^60
+        hundredths = scaled >> shift;
+        const std::uint64_t rest = scaled & ((std::uint64_t{1} << shift) - 1);
+        const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+        if (rest > half || (rest == half && (hundredths & 1) != 0)) {
+            ++hundredths;
+        }
     }
-    out.append(digits, length);
+    // Otherwise the rate is below 2^60 / 2^64 hundredths, which rounds to zero.
+    const auto whole = static_cast<std::int32_t>(hundredths / 100);
+    const auto cents = static_cast<int>(hundredths % 100);
+    char digits[16];
+    const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, whole);
+    assert(ec == std::errc{});
+    out.append(digits, end);
+    out += '.';
+    out += static_cast<char>('0' + cents / 10);
+    out += static_cast<char>('0' + cents % 10);
 }
 
 }  // namespace

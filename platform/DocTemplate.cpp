@@ -9,29 +9,13 @@
 #include "platform/View.h"
 #include "platform/WinApp.h"
 
-namespace {
-template <class T>
-T* CreateAs(const CRuntimeClass* runtimeClass)
-{
-    CCmdTarget* object = runtimeClass ? runtimeClass->CreateObject() : nullptr;
-    T* typed = dynamic_cast<T*>(object);
-    if (!typed)
-        delete object;
-    return typed;
-}
-}  // namespace
-
 CSingleDocTemplate::CSingleDocTemplate(UINT nIDResource, const CRuntimeClass* pDocClass,
                                        const CRuntimeClass* pFrameClass, const CRuntimeClass* pViewClass)
     : m_nIDResource(nIDResource), m_pDocClass(pDocClass), m_pFrameClass(pFrameClass), m_pViewClass(pViewClass)
 {
 }
 
-CSingleDocTemplate::~CSingleDocTemplate()
-{
-    delete m_pFrame;
-    delete m_pOnlyDoc;
-}
+CSingleDocTemplate::~CSingleDocTemplate() = default;
 
 BOOL CSingleDocTemplate::GetDocString(CString& text, DocStringIndex index) const
 {
@@ -54,34 +38,29 @@ void CSingleDocTemplate::SetDefaultTitle(CDocument* document) const
 
 CDocument* CSingleDocTemplate::OpenDocumentFile(const char* pathName)
 {
-    CDocument* document = m_pOnlyDoc;
-    const bool created = document == nullptr;
-    if (created) {
-        document = CreateAs<CDocument>(m_pDocClass);
-        if (!document)
+    std::unique_ptr<CDocument> created;
+    CDocument* document = m_pOnlyDoc.get();
+    if (!document) {
+        created = CreateObjectAs<CDocument>(m_pDocClass);
+        if (!created)
             return nullptr;
-        document->m_pDocTemplate = this;
+        created->m_pDocTemplate = this;
+        document = created.get();
     }
 
     const BOOL ok = pathName ? document->OnOpenDocument(pathName) : document->OnNewDocument();
-    if (!ok) {
-        if (created)
-            delete document;
+    if (!ok)
         return nullptr;
-    }
 
     if (created) {
-        CFrameWnd* frame = CreateAs<CFrameWnd>(m_pFrameClass);
-        if (!frame || !frame->LoadFrame(m_nIDResource, document, m_pViewClass)) {
-            delete frame;
-            delete document;
-            return nullptr;
-        }
-        m_pOnlyDoc = document;
-        m_pFrame = frame;
+        std::unique_ptr<CFrameWnd> frame = CreateObjectAs<CFrameWnd>(m_pFrameClass);
+        if (!frame || !frame->LoadFrame(m_nIDResource, document, m_pViewClass))
+            return nullptr;  // the frame goes first, then the document
+        m_pOnlyDoc = std::move(created);
+        m_pFrame = std::move(frame);
         CWinApp* app = AfxGetApp();
         if (app && !app->m_pMainWnd)
-            app->m_pMainWnd = frame;
+            app->m_pMainWnd = m_pFrame.get();
     }
 
     if (pathName)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/CString.h"
 #include "platform/CmdTarget.h"
 #include "platform/RuntimeClass.h"
@@ -30,6 +32,6 @@ private:
     const CRuntimeClass* m_pDocClass;
     const CRuntimeClass* m_pFrameClass;
     const CRuntimeClass* m_pViewClass;
-    CDocument* m_pOnlyDoc = nullptr;
-    CFrameWnd* m_pFrame = nullptr;
+    std::unique_ptr<CDocument> m_pOnlyDoc;  // declared first: the frame and its view go before it
+    std::unique_ptr<CFrameWnd> m_pFrame;
 };

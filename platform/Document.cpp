@@ -1,12 +1,29 @@
 #include "platform/Document.h"
 
-#include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "platform/FrameWnd.h"
 #include "platform/StandardTexts.h"
 #include "platform/View.h"
 #include "platform/Wnd.h"
+
+namespace {
+// A path's last component, as std::filesystem::path::filename() finds it for a name with a file:
+// on Windows after the last slash or backslash, or after a drive ("C:drill.tvk"); elsewhere after
+// the last slash.
+std::string_view FileName(std::string_view path)
+{
+#ifdef _WIN32
+    if (path.size() >= 2 && path[1] == ':')
+        path.remove_prefix(2);
+    const std::size_t separator = path.find_last_of("\\/");
+#else
+    const std::size_t separator = path.rfind('/');
+#endif
+    return separator == std::string_view::npos ? path : path.substr(separator + 1);
+}
+}  // namespace
 
 IMPLEMENT_DYNAMIC(CDocument, CCmdTarget)
 
@@ -45,11 +62,4 @@ void CDocument::SetTitle(const CString& title)
         m_pView->GetParentFrame()->OnUpdateFrameTitle();
 }
 
-void CDocument::SetPathName(const char* pathName)
-{
-    // Through UTF-8 both ways: the narrow std::filesystem conversions are the system code page's on
-    // Windows.
-    const std::string utf8 = pathName;
-    const std::u8string name = std::filesystem::path(std::u8string(utf8.begin(), utf8.end())).filename().u8string();
-    SetTitle(CString(std::string(name.begin(), name.end())));
-}
+void CDocument::SetPathName(const char* pathName) { SetTitle(CString(std::string(FileName(pathName)))); }

@@ -37,13 +37,10 @@ BOOL CFrameWnd::CreateActiveView(CDocument* document, const CRuntimeClass* viewC
 {
     if (!viewClass)
         return TRUE;
-    CCmdTarget* object = viewClass->CreateObject();
-    auto* view = dynamic_cast<CView*>(object);
-    if (!view || !view->Create(this, document)) {
-        delete object;
+    std::unique_ptr<CView> view = CreateObjectAs<CView>(viewClass);
+    if (!view || !view->Create(this, document))
         return FALSE;
-    }
-    m_pViewActive = view;
+    m_pViewActive = std::move(view);
     return TRUE;
 }
 

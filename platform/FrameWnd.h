@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/Wnd.h"
 
 class CDocument;
@@ -21,7 +23,7 @@ public:
     // of viewClass on the document.
     BOOL LoadFrame(UINT nIDResource, CDocument* document, const CRuntimeClass* viewClass);
 
-    CView* GetActiveView() const { return m_pViewActive; }
+    CView* GetActiveView() const { return m_pViewActive.get(); }
     CDocument* GetActiveDocument() const;
 
     // Under FWS_ADDTOTITLE: the title and the document's name.
@@ -40,7 +42,7 @@ private:
     // LoadFrame's, once the window is there: a view of viewClass, if any, as the active view.
     BOOL CreateActiveView(CDocument* document, const CRuntimeClass* viewClass);
 
-    CView* m_pViewActive = nullptr;
+    std::unique_ptr<CView> m_pViewActive;
     UINT m_dwStyle = 0;
     CString m_strTitle;
 

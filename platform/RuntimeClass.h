@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/Types.h"
 
 class CCmdTarget;
@@ -19,6 +21,16 @@ template <class T>
 CCmdTarget* CreateRuntimeObject()
 {
     return new T;
+}
+
+// A new object of runtimeClass if that is a T; else null, and nothing is kept.
+template <class T>
+std::unique_ptr<T> CreateObjectAs(const CRuntimeClass* runtimeClass)
+{
+    std::unique_ptr<CCmdTarget> object(runtimeClass ? runtimeClass->CreateObject() : nullptr);
+    if (!dynamic_cast<T*>(object.get()))
+        return nullptr;
+    return std::unique_ptr<T>(static_cast<T*>(object.release()));
 }
 
 // DECLARE_DYNAMIC in a class and IMPLEMENT_DYNAMIC in its source give it a runtime class chained to

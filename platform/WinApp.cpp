@@ -24,8 +24,7 @@ CWinApp::CWinApp(const char* lpszAppName) : m_pszAppName(lpszAppName) { theApp =
 
 CWinApp::~CWinApp()
 {
-    for (CSingleDocTemplate* docTemplate : m_templates)
-        delete docTemplate;
+    m_templates.clear();  // while the windows can still find the application
     if (theApp == this)
         theApp = nullptr;
 }
@@ -34,8 +33,6 @@ BOOL CWinApp::InitInstance() { return TRUE; }
 
 int CWinApp::ExitInstance()
 {
-    for (CSingleDocTemplate* docTemplate : m_templates)
-        delete docTemplate;
     m_templates.clear();
     m_pMainWnd = nullptr;
     return m_nExitCode;
@@ -44,7 +41,7 @@ int CWinApp::ExitInstance()
 void CWinApp::AddDocTemplate(CSingleDocTemplate* pTemplate)
 {
     if (pTemplate)
-        m_templates.push_back(pTemplate);
+        m_templates.emplace_back(pTemplate);
 }
 
 BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo)

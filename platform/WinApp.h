@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "platform/CString.h"
@@ -45,7 +46,7 @@ public:
     const char* m_pszAppName;
 
 private:
-    std::vector<CSingleDocTemplate*> m_templates;
+    std::vector<std::unique_ptr<CSingleDocTemplate>> m_templates;
     int m_nExitCode = 0;
 
     DECLARE_MESSAGE_MAP()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/CString.h"
 #include "platform/CmdTarget.h"
 #include "platform/Types.h"
@@ -7,6 +9,10 @@
 
 class CDC;
 struct WndPeer;  // the window-system object behind a CWnd, each backend's own (its WndPeer.h)
+struct WndPeerDelete {
+    void operator()(WndPeer* peer) const;  // the backend's, where a WndPeer is complete
+};
+using WndPeerPtr = std::unique_ptr<WndPeer, WndPeerDelete>;
 
 #ifndef _WIN32
 using LRESULT = long;
@@ -46,7 +52,7 @@ public:
     CWnd();
     ~CWnd() override;
 
-    WndPeer* Peer() const { return m_peer; }
+    WndPeer* Peer() const { return m_peer.get(); }
 
     // Fills in or changes the creation parameters; FALSE refuses the creation.
     virtual BOOL PreCreateWindow(CREATESTRUCT& cs);
@@ -65,14 +71,14 @@ public:
     LRESULT Default();
 
 protected:
-    friend void AttachPeer(CWnd& wnd, WndPeer* peer);
-    WndPeer* m_peer = nullptr;
+    friend void AttachPeer(CWnd& wnd, WndPeerPtr peer);
+    WndPeerPtr m_peer;
 
     DECLARE_MESSAGE_MAP()
 };
 
 // The backend's: wnd owns peer from then on, and frees the one it had; null detaches.
-void AttachPeer(CWnd& wnd, WndPeer* peer);
+void AttachPeer(CWnd& wnd, WndPeerPtr peer);
 
 // The application's main window (CWinApp::m_pMainWnd), or null before one exists.
 CWnd* AfxGetMainWnd();

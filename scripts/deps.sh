@@ -23,12 +23,24 @@ TOVIK_BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev libgl-dev qt6-translati
 # for the start-up test without Japanese faces.
 TOVIK_TEST_PACKAGES=(libgtest-dev libbenchmark-dev clang-format xvfb xauth xdotool x11-apps x11-utils
   desktop-file-utils appstream fonts-dejavu-core)
+# The start-up watcher of tools/measure-startup.sh: the X server's damage reports.
+TOVIK_TEST_PACKAGES+=(libxcb-damage0-dev)
 # The Debian package's test: dpkg-shlibdeps for its dependencies, lintian, man for its manual page.
 TOVIK_TEST_PACKAGES+=(dpkg-dev lintian file man-db)
 # The Windows build (also the platform headers' check beside <windows.h>): the MinGW-w64 compiler
-# with std::thread, Wine and its fonts to run the Windows programs, GoogleTest's sources to build
-# it for Windows, ImageMagick for pictures of Wine's virtual screen, NSIS for the installer.
-TOVIK_TEST_PACKAGES+=(g++-mingw-w64-x86-64-posix wine wine64 fonts-wine googletest imagemagick nsis)
+# with std::thread, Wine and its fonts to run the Windows programs, the Japanese faces that stand
+# in for the program's two under Wine (their cell is one em, as on Windows), GoogleTest's sources
+# to build it for Windows, ImageMagick for pictures of Wine's virtual screen (and the package
+# test's icons), NSIS for the installer.
+TOVIK_TEST_PACKAGES+=(g++-mingw-w64-x86-64-posix wine wine64 fonts-wine fonts-horai-umefont googletest imagemagick
+  nsis)
+
+# The browser build: Debian's emscripten (with Node), Python's font tools to cut the page's faces
+# down (WOFF2 through brotli); its tests drive real browsers: Chromium through its WebDriver with
+# Selenium, and Firefox ESR once.
+TOVIK_WEB_PACKAGES=(emscripten nodejs python3 python3-fonttools python3-brotli fonts-ipafont-mincho
+  fonts-ipafont-gothic)
+TOVIK_WEB_TEST_PACKAGES=(chromium chromium-driver python3-selenium firefox-esr imagemagick)
 
 # Usage: tovik_configure PRESET [cmake option...]
 # Quiet when it works; on failure shows CMake's own output, which says what is missing.

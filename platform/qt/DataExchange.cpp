@@ -46,7 +46,7 @@ void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl)
     if (PeerWidget(&rControl))
         return;
     if (QWidget* control = ControlOf(pDX, nIDC))
-        AttachPeer(rControl, new WndPeer{control});
+        AttachPeer(rControl, MakeWndPeer(control));
 }
 
 bool ReadEditText(const CDataExchange* pDX, int nIDC, CString& text)

@@ -300,9 +300,9 @@ BOOL CDC::DeleteDC()
     return TRUE;
 }
 
-CDC* NewCanvasOnImage(QImage& target, std::function<void()> onDraw)
+std::unique_ptr<CDC> NewCanvasOnImage(QImage& target, std::function<void()> onDraw)
 {
-    auto* dc = new CDC;
+    auto dc = std::make_unique<CDC>();
     auto impl = std::make_unique<CDC::Impl>();
     impl->target = &target;
     impl->onDraw = std::move(onDraw);

@@ -30,7 +30,7 @@ int CDialog::DoModal()
         message.id = UINT(id);
         Dispatch(message);
     };
-    AttachPeer(*this, new WndPeer{widget.data()});
+    AttachPeer(*this, MakeWndPeer(widget.data()));
     m_bEnded = false;
     m_nModalResult = -1;
 

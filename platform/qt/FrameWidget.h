@@ -41,6 +41,8 @@ private:
     QMargins m_margins;
     bool m_geometryApplied = false;
     bool m_watching = false;
+    bool m_exposed = false;  // as the last expose left the window
+    bool m_mappingEcho = false;  // the last expose mapped the window on X: the next is its echo
     std::vector<QAction*> m_accelerators;
 };
 

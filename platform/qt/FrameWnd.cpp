@@ -134,13 +134,17 @@ bool FrameWidget::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::Expose: {
         // Qt answers an expose by flushing its backing store where nothing is dirty, without a
-        // paint; the view must paint all the same.
+        // paint; the view must paint all the same. But on X, Qt reports a mapping twice: its own
+        // expose as the window maps, then the X server's of the same area, which finds the screen
+        // just painted and asks for no paint of its own.
         auto* view = dynamic_cast<ViewWidget*>(PeerWidget(m_frame->GetActiveView()));
         const auto handle = [&] { static_cast<QObject*>(windowHandle())->event(event); };
-        if (!view)
-            handle();
-        else if (!view->AskedToPaintDuring(handle) && windowHandle() && windowHandle()->isExposed())
+        const bool wasExposed = m_exposed;
+        const bool painted = view ? view->AskedToPaintDuring(handle) : (handle(), true);
+        m_exposed = windowHandle() && windowHandle()->isExposed();
+        if (view && m_exposed && !painted && !m_mappingEcho)
             view->repaint();
+        m_mappingEcho = !wasExposed && m_exposed && QGuiApplication::platformName() == QLatin1String("xcb");
         ApplyGeometry();
         return true;
     }
@@ -193,9 +197,8 @@ bool FrameWidget::focusNextPrevChild(bool)
 
 CFrameWnd::~CFrameWnd()
 {
-    delete m_pViewActive;
-    m_pViewActive = nullptr;
-    delete PeerWidget(this);
+    m_pViewActive.reset();
+    DestroyPeerWidget(this);
 }
 
 BOOL CFrameWnd::LoadFrame(UINT nIDResource, CDocument* document, const CRuntimeClass* viewClass)
@@ -216,7 +219,7 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, CDocument* document, const CRuntimeC
     const QImage icon = LoadIconResource(nIDResource);
     if (!icon.isNull())
         widget->setWindowIcon(QIcon(QPixmap::fromImage(icon)));
-    AttachPeer(*this, new WndPeer{widget});
+    AttachPeer(*this, MakeWndPeer(widget));
 
     return CreateActiveView(document, viewClass);
 }

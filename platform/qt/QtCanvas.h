@@ -26,7 +26,7 @@ QColor ToQColor(COLORREF colour);
 
 // A heap canvas with the fresh-canvas defaults (white brush, black one-pixel pen, OPAQUE, black
 // text on a white background, the system font, top-left alignment) that draws straight into
-// target, clipped to it; the caller deletes it and keeps target alive until then. Every
+// target, clipped to it; the caller keeps target alive as long as the canvas. Every
 // operation has finished writing into target when it returns; onDraw, if given, runs after each
 // operation that may have changed pixels.
-CDC* NewCanvasOnImage(QImage& target, std::function<void()> onDraw = {});
+std::unique_ptr<CDC> NewCanvasOnImage(QImage& target, std::function<void()> onDraw = {});

@@ -16,6 +16,8 @@
 
 namespace {
 
+std::vector<std::string> programArguments;
+
 // Without the translations installed the dialogs stay in English; nothing else changes.
 void InstallJapaneseQtTranslations()
 {
@@ -60,3 +62,7 @@ void PrepareQtApplication()
     InstallJapaneseQtTranslations();
     NoticeMissingJapaneseFonts();
 }
+
+void KeepProgramArguments(int argc, char** argv) { programArguments.assign(argv, argv + argc); }
+
+const std::vector<std::string>& ProgramArguments() { return programArguments; }

@@ -139,7 +139,7 @@ CView::~CView()
 {
     if (m_pDocument && m_pDocument->m_pView == this)
         m_pDocument->m_pView = nullptr;
-    delete PeerWidget(this);
+    DestroyPeerWidget(this);
 }
 
 BOOL CView::Create(CFrameWnd* parent, CDocument* document)
@@ -157,6 +157,6 @@ BOOL CView::Create(CFrameWnd* parent, CDocument* document)
     auto* widget = new ViewWidget(this, frameWidget);
     frameWidget->setCentralWidget(widget);
     widget->setFocus();
-    AttachPeer(*this, new WndPeer{widget});
+    AttachPeer(*this, MakeWndPeer(widget));
     return TRUE;
 }

@@ -3,9 +3,9 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QSettings>
-#include <QStringList>
 
 #include "platform/DocTemplate.h"
+#include "platform/qt/Startup.h"
 #include "platform/qt/WndPeer.h"
 
 int CWinApp::Run()
@@ -16,12 +16,13 @@ int CWinApp::Run()
 
 void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo)
 {
-    // QApplication has taken its own options out already.
-    const QStringList arguments = QCoreApplication::arguments();
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        const QByteArray param = arguments[i].toLocal8Bit();
-        const bool flag = param.startsWith('-');
-        rCmdInfo.ParseParam(flag ? param.constData() + 1 : param.constData(), flag, i + 1 == arguments.size());
+    // The bytes as they came: a file name need not be text in any encoding, and a round trip
+    // through QString changes the ones that are not.
+    const std::vector<std::string>& arguments = ProgramArguments();
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        const std::string& param = arguments[i];
+        const bool flag = param.starts_with('-');
+        rCmdInfo.ParseParam(param.c_str() + (flag ? 1 : 0), flag, i + 1 == arguments.size());
     }
 }
 

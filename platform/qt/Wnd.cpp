@@ -11,6 +11,7 @@
 
 namespace {
 std::vector<WindowSurface*> surfaces;
+bool widgetsAbandoned = false;
 }  // namespace
 
 void CWnd::SetWindowText(const CString& text)
@@ -50,9 +51,10 @@ void CWnd::Invalidate()
 CDC* CWnd::GetDC()
 {
     WindowSurface* surface = SurfaceOf(this);
-    if (!surface)
-        return new CDC;
-    return NewCanvasOnImage(surface->Surface(), [surface] { surface->MarkDrawn(); });
+    // The framework's interface hands the canvas out as a pointer, which ReleaseDC deletes.
+    return (surface ? NewCanvasOnImage(surface->Surface(), [surface] { surface->MarkDrawn(); })
+                    : std::make_unique<CDC>())
+        .release();
 }
 
 int CWnd::ReleaseDC(CDC* dc)
@@ -65,14 +67,21 @@ int CWnd::ReleaseDC(CDC* dc)
     return 1;
 }
 
-void AttachPeer(CWnd& wnd, WndPeer* peer)
-{
-    if (wnd.m_peer != peer)
-        delete wnd.m_peer;
-    wnd.m_peer = peer;
-}
+void WndPeerDelete::operator()(WndPeer* peer) const { delete peer; }
+
+WndPeerPtr MakeWndPeer(QWidget* widget) { return WndPeerPtr(new WndPeer{widget}); }
+
+void AttachPeer(CWnd& wnd, WndPeerPtr peer) { wnd.m_peer = std::move(peer); }
 
 QWidget* PeerWidget(const CWnd* wnd) { return wnd && wnd->Peer() ? wnd->Peer()->widget.data() : nullptr; }
+
+void DestroyPeerWidget(const CWnd* wnd)
+{
+    if (!widgetsAbandoned)
+        delete PeerWidget(wnd);
+}
+
+void AbandonWidgets() { widgetsAbandoned = true; }
 
 WindowSurface::WindowSurface() { surfaces.push_back(this); }
 

@@ -11,7 +11,17 @@ struct WndPeer {
     QPointer<QWidget> widget;
 };
 
+WndPeerPtr MakeWndPeer(QWidget* widget);
 QWidget* PeerWidget(const CWnd* wnd);  // null for null or unattached windows
+
+// Destroys the widget behind wnd, if any; none once the process is ending.
+void DestroyPeerWidget(const CWnd* wnd);
+// The process is ending through exit() (Qt calls it itself when it loses its display), which
+// destroys Qt's own static objects before the program's: from now on the layer destroys no
+// widget, and leaves them to the end of the process as Qt leaves its own. main registers this
+// with atexit once the QApplication is there, so that it runs before the static application
+// object's destructor, and after the QApplication's when main returns.
+void AbandonWidgets();
 
 // A widget that keeps its window's drawing on a persistent surface as large as its client area
 // and puts it on the screen on request (the view). Drawing there is not a paint.

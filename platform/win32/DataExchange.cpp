@@ -34,7 +34,7 @@ void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl)
     if (PeerHwnd(&rControl))
         return;
     if (HWND control = GetDlgItem(DialogHwnd(pDX), nIDC))
-        AttachPeer(rControl, new WndPeer{control});
+        AttachPeer(rControl, MakeWndPeer(control));
 }
 
 bool ReadEditText(const CDataExchange* pDX, int nIDC, CString& text)

@@ -22,7 +22,7 @@ INT_PTR CALLBACK DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
 {
     if (message == WM_INITDIALOG) {
         auto* dialog = reinterpret_cast<CDialog*>(lParam);
-        AttachPeer(*dialog, new WndPeer{hwnd});
+        AttachPeer(*dialog, MakeWndPeer(hwnd));
         // TRUE: the system focuses the first tab stop, and selects the text of an edit box that
         // gets the focus this way.
         return dialog->OnInitDialog();

@@ -65,14 +65,16 @@ bool RegisterFrameClass(const std::wstring& name, UINT iconId)
     wc.cbSize = sizeof wc;
     if (GetClassInfoExW(instance, name.c_str(), &wc))
         return true;
-    // No CS_DBLCLKS: a second press in quick succession is a press like the first. No background:
-    // the view covers the whole client area.
+    // No CS_DBLCLKS: a second press in quick succession is a press like the first. A white
+    // background, as the view's: the client area shows it, not what was on the screen, until the
+    // view's first paint.
     wc.lpfnWndProc = FrameProc;
     wc.hInstance = instance;
     wc.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(iconId));
     wc.hIconSm = HICON(LoadImageW(instance, MAKEINTRESOURCEW(iconId), IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
                                   GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
     wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
+    wc.hbrBackground = HBRUSH(GetStockObject(WHITE_BRUSH));
     wc.lpszClassName = name.c_str();
     return RegisterClassExW(&wc) != 0;
 }
@@ -108,8 +110,7 @@ HACCEL BuildAccelerators(UINT id)
 
 CFrameWnd::~CFrameWnd()
 {
-    delete m_pViewActive;
-    m_pViewActive = nullptr;
+    m_pViewActive.reset();
     // Detached first: a frame deleted with its window still open does not end the message loop.
     if (HWND hwnd = PeerHwnd(this)) {
         AttachPeer(*this, nullptr);

@@ -1,7 +1,8 @@
 #include "platform/WinApp.h"
 
 #include <commdlg.h>
-#include <shellapi.h>
+
+#include <cstdlib>
 
 #include "platform/DocTemplate.h"
 #include "platform/win32/MessageLoop.h"
@@ -46,22 +47,37 @@ int CWinApp::Run()
 
 void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo)
 {
-    int count = 0;
-    LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count);
-    if (!arguments)
-        return;
+    // The C runtime's wide arguments, split by the system's rules as the program started through
+    // wmain; the runtime need not make them for a program with a narrow main (the tests').
+    wchar_t** arguments = __wargv;
+    const int count = arguments ? __argc : 0;
     for (int i = 1; i < count; ++i) {
         const std::string param = Narrow(arguments[i]);
         // Windows programs take their switches with a slash as well as a dash.
         const bool flag = !param.empty() && (param[0] == '-' || param[0] == '/');
         rCmdInfo.ParseParam(flag ? param.c_str() + 1 : param.c_str(), flag, i + 1 == count);
     }
-    LocalFree(arguments);
 }
+
+namespace {
+// The common dialogs' library, loaded on the first Open rather than at start, where it and what
+// it brings would cost every run megabytes and milliseconds; kept loaded from then on.
+using OpenFileDialog = BOOL(WINAPI*)(OPENFILENAMEW*);
+OpenFileDialog OpenFileDialogFunction()
+{
+    static const OpenFileDialog function = []() -> OpenFileDialog {
+        HMODULE library = LoadLibraryW(L"comdlg32.dll");
+        FARPROC address = library ? GetProcAddress(library, "GetOpenFileNameW") : nullptr;
+        return address ? reinterpret_cast<OpenFileDialog>(reinterpret_cast<void (*)()>(address)) : nullptr;
+    }();
+    return function;
+}
+}  // namespace
 
 void CWinApp::OnFileOpen()
 {
-    if (m_templates.empty())
+    const OpenFileDialog getOpenFileName = OpenFileDialogFunction();
+    if (m_templates.empty() || !getOpenFileName)
         return;
     std::wstring path(32768, L'\0');
     const std::wstring filter = Widen("すべてのファイル (*.*)") + L'\0' + L"*.*" + L'\0';
@@ -72,7 +88,7 @@ void CWinApp::OnFileOpen()
     dialog.lpstrFile = path.data();
     dialog.nMaxFile = DWORD(path.size());
     dialog.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_EXPLORER;
-    if (!GetOpenFileNameW(&dialog))
+    if (!getOpenFileName(&dialog))
         return;
     path.resize(path.find(L'\0'));
     m_templates.front()->OpenDocumentFile(Narrow(path).c_str());

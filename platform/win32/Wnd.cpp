@@ -33,18 +33,19 @@ void CWnd::Invalidate()
         InvalidateRect(hwnd, nullptr, TRUE);
 }
 
-void AttachPeer(CWnd& wnd, WndPeer* peer)
+void WndPeerDelete::operator()(WndPeer* peer) const { delete peer; }
+
+WndPeerPtr MakeWndPeer(HWND hwnd) { return WndPeerPtr(new WndPeer{hwnd}); }
+
+void AttachPeer(CWnd& wnd, WndPeerPtr peer)
 {
-    if (wnd.m_peer == peer)
-        return;
     if (wnd.m_peer) {
         if (HWND hwnd = wnd.m_peer->hwnd; hwnd && GetPropW(hwnd, wndProperty) == &wnd)
             RemovePropW(hwnd, wndProperty);
-        delete wnd.m_peer;
     }
-    wnd.m_peer = peer;
-    if (peer && peer->hwnd)
-        SetPropW(peer->hwnd, wndProperty, &wnd);
+    wnd.m_peer = std::move(peer);
+    if (wnd.m_peer && wnd.m_peer->hwnd)
+        SetPropW(wnd.m_peer->hwnd, wndProperty, &wnd);
 }
 
 CString WindowTextOf(HWND hwnd)

@@ -16,6 +16,7 @@ struct WndPeer {
     }
 };
 
+WndPeerPtr MakeWndPeer(HWND hwnd);
 HWND PeerHwnd(const CWnd* wnd);  // null for null or unattached windows
 CWnd* WndFromHwnd(HWND hwnd);  // the CWnd attached to hwnd, null for none
 CString WindowTextOf(HWND hwnd);
@@ -28,7 +29,7 @@ Wnd* WndForMessage(HWND hwnd, UINT message, LPARAM lParam)
 {
     if (message == WM_NCCREATE) {
         auto* wnd = static_cast<Wnd*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        AttachPeer(*wnd, new WndPeer{hwnd});
+        AttachPeer(*wnd, MakeWndPeer(hwnd));
         return nullptr;
     }
     return dynamic_cast<Wnd*>(WndFromHwnd(hwnd));

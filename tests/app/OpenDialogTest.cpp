@@ -17,8 +17,8 @@
 #include "tests/behaviour/shell/ShellTest.h"
 #include "tests/support/ModalWindows.h"
 
-// What only the Qt backend has: its own Open dialog, and names of files that are no regular
-// files, which Linux shows in it and takes on the command line.
+// What only the Qt backend has: its own Open dialog, names of files that are no regular files,
+// which Linux shows in it and takes on the command line, and its paths.
 
 namespace {
 
@@ -49,6 +49,24 @@ void ExpectCantOpenMessage(const ModalCloser& closer, const QString& path)
 QWidget* View(const probe::Shell& shell) { return PeerWidget(shell.View()); }
 
 }  // namespace
+
+// The document's title is its file's name: what follows the last slash; a backslash is a
+// character of the name here.
+TEST(Document, TitleIsTheLastComponentOfThePath)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"/tmp/ゲーム/元素.tvk", "元素.tvk"},
+        {"drill.tvk", "drill.tvk"},
+        {"games//drill.tvk", "drill.tvk"},
+        {"games\\drill.tvk", "games\\drill.tvk"},
+        {"games/", ""},
+    };
+    for (const auto& [path, title] : cases) {
+        CDocument document;
+        document.SetPathName(path);
+        EXPECT_EQ(document.GetTitle(), CString(title)) << path;
+    }
+}
 
 // The file chosen in the Open dialog is opened; a name that can't be opened gives a message and
 // changes nothing. (The dialog itself enters a directory and refuses a missing name: those two

@@ -372,7 +372,7 @@ TEST(CDialog, BlocksItsOwnerWhichStillPaints)
     owner.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
     CWnd mainWnd;
-    AttachPeer(mainWnd, new WndPeer{&owner});
+    AttachPeer(mainWnd, MakeWndPeer(&owner));
     CWnd* previousMain = theApp.m_pMainWnd;
     theApp.m_pMainWnd = &mainWnd;
 

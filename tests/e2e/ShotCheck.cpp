@@ -4,7 +4,9 @@
 //   tovik-e2e-shot title SHOT vx vy vw vh LOGO.bmp     the title screen with the logo at its place
 //   tovik-e2e-shot quiz SHOT vx vy vw vh TILE.bmp      star field and the six boxes
 //   tovik-e2e-shot verdict SHOT vx vy vw vh            prints none, correct (a ring) or wrong (a cross)
-//   tovik-e2e-shot result SHOT vx vy vw vh TILE.bmp    star field and the result box with its text
+//   tovik-e2e-shot result SHOT vx vy vw vh TILE.bmp FIRST LAST COUNT WRONG
+//                                                     star field and the result box, showing whole
+//                                                     the text of a game with these figures
 //   tovik-e2e-shot same SHOT1 SHOT2 x y w h            whether two shots agree in a screen rectangle
 //   tovik-e2e-shot label SHOT vx vy vw vh BOX TEXT     whether the quiz box BOX (question, remaining,
 //                                                     top, left, bottom or right) shows TEXT
@@ -19,6 +21,8 @@
 
 #include "tests/e2e/ShotCheck.h"
 
+#include "game/GameHost.h"
+#include "game/ResultScore.h"
 #include "game/ScreenLayout.h"
 #include "render/Primitives.h"
 #include "render/ScreenRects.h"
@@ -264,14 +268,107 @@ int CheckQuiz(const Shot& shot, const View& v, const Picture& tile)
     return faults.Status();
 }
 
-int CheckResult(const Shot& shot, const View& v, const Picture& tile)
+// The draw of the random source that the rate depends on, fixed; nothing else is used.
+class FixedDraw final : public GameHost {
+public:
+    explicit FixedDraw(int r) : r_(r) {}
+    void PaintTitleScreen(Canvas&) override {}
+    void PaintQuizScreen(Canvas&, const GameState&) override {}
+    void PaintVerdict(Canvas&, bool) override {}
+    void PaintResultScreen(Canvas&, const GameState&) override {}
+    void FillBox(Canvas&, std::uint32_t, LayoutRect) override {}
+    void RunStartSettingsDialog(DialogValues&) override {}
+    void Sleep(std::uint32_t) override {}
+    void RepaintNow() override {}
+    int Rand() override { return r_; }
+    void Srand(std::uint32_t) override {}
+    std::uint32_t Time() override { return 0; }
+
+private:
+    int r_;
+};
+
+// Every result text a game with these figures can show: one for each mastery rate as printed.
+std::vector<std::string> PossibleResultTexts(int first, int last, int count, int wrong)
+{
+    std::vector<std::string> texts;
+    for (int r = 0; r <= 32767; ++r) {
+        FixedDraw draw(r);
+        std::string text =
+            FormatResultText(ComputeMasteryRate(first, last, count, wrong, draw), first, last, count, wrong);
+        if (texts.empty() || text != texts.back())  // the rate grows with the draw
+            texts.push_back(std::move(text));
+    }
+    return texts;
+}
+
+constexpr LayoutRect kResultBox{50, 50, 450, 280};
+
+// The text as the result screen draws it, by the program's own drawing code, in a box that reaches
+// the bottom of the drawing area: so nothing of it is clipped, and where it passes the result box
+// shows.
+Picture RenderResultText(const std::string& text)
+{
+    return DrawnPicture(500, 400, kWhite, [&](CDC& dc) {
+        DrawLabel(dc, 0, 0, 0x000000, 0x000000, 200, "ＭＳ 明朝", text, 1,
+                  CRect(kResultBox.left, kResultBox.top, kResultBox.right, 400));
+    });
+}
+
+// The star field, the box, and inside it, pixel for pixel, one of the texts the figures allow,
+// drawn whole: every line of it inside the box.
+int CheckResult(const Shot& shot, const View& v, const Picture& tile, int first, int last, int count, int wrong)
 {
     Faults faults;
-    const LayoutRect box{50, 50, 450, 280};
+    const LayoutRect box = kResultBox;
     CheckStarField(shot, v, tile, {box}, faults);
     CheckBox(shot, v, box, 6, faults);
-    if (DarkPixels(shot, v, {51, 58, 449, 279}) < 200)
-        faults.Note("the result box holds no text");
+    const LayoutRect inside{box.left + 1, box.top + 1, box.right - 1, box.bottom - 1};
+    if (v.h < box.bottom) {
+        faults.Note("the view shows " + std::to_string(v.h) + " rows, not the whole result box");
+        return faults.Status();
+    }
+    const std::vector<std::string> texts = PossibleResultTexts(first, last, count, wrong);
+    int fewest = -1, firstRow = 0, lastRow = 0;
+    const std::string* closest = nullptr;
+    Picture match;
+    for (const std::string& text : texts) {
+        Picture expected = RenderResultText(text);
+        int differing = 0, top = -1, bottom = -1;
+        Rgb c;
+        for (int y = inside.top; y < inside.bottom; ++y)
+            for (int x = inside.left; x < inside.right; ++x)
+                if (ViewPixel(shot, v, x, y, c) && c != expected.At(x, y)) {
+                    ++differing;
+                    bottom = y;
+                    if (top < 0)
+                        top = y;
+                }
+        if (fewest < 0 || differing < fewest) {
+            fewest = differing, firstRow = top, lastRow = bottom, closest = &text;
+            match = std::move(expected);
+        }
+        if (differing == 0)
+            break;
+    }
+    const std::string firstLine = closest->substr(0, closest->find('\n'));
+    if (fewest > 0) {
+        faults.Note("the result box does not show the text of these figures: closest (of " +
+                    std::to_string(texts.size()) + " rates) is \"" + firstLine + "\" ..., with " +
+                    std::to_string(fewest) + " pixels differing in rows " + std::to_string(firstRow) + " to " +
+                    std::to_string(lastRow));
+        return faults.Status();
+    }
+    // What the box hides of the text: a line cut at its bottom, or lines below it.
+    int lowest = -1;
+    for (int y = inside.bottom; y < match.height; ++y)
+        for (int x = box.left; x < box.right; ++x)
+            if (match.At(x, y) != kWhite)
+                lowest = y;
+    if (lowest >= 0)
+        faults.Note("the text \"" + firstLine + "\" ... runs down to row " + std::to_string(lowest) +
+                    ", past the inside of the box (rows " + std::to_string(inside.top) + " to " +
+                    std::to_string(inside.bottom - 1) + "): its last line is cut off");
     return faults.Status();
 }
 
@@ -375,7 +472,8 @@ int Usage(const std::string& why)
     std::fprintf(stderr, "tovik-e2e-shot: %s\n", why.c_str());
     std::fprintf(stderr,
                  "usage: tovik-e2e-shot find-view SHOT cx cy cw ch\n"
-                 "       tovik-e2e-shot title|quiz|result SHOT vx vy vw vh BITMAP\n"
+                 "       tovik-e2e-shot title|quiz SHOT vx vy vw vh BITMAP\n"
+                 "       tovik-e2e-shot result SHOT vx vy vw vh TILE FIRST LAST COUNT WRONG\n"
                  "       tovik-e2e-shot verdict SHOT vx vy vw vh\n"
                  "       tovik-e2e-shot same SHOT1 SHOT2 x y w h\n"
                  "       tovik-e2e-shot label SHOT vx vy vw vh question|remaining|top|left|bottom|right TEXT\n"
@@ -395,7 +493,7 @@ int main(int argc, char** argv)
         return status;
     const std::string& command = args[0];
     const std::vector<std::pair<std::string, std::size_t>> arity{
-        {"find-view", 6}, {"title", 7}, {"quiz", 7}, {"result", 7}, {"verdict", 6}, {"same", 7}, {"label", 8}};
+        {"find-view", 6}, {"title", 7}, {"quiz", 7}, {"result", 11}, {"verdict", 6}, {"same", 7}, {"label", 8}};
     const auto known = std::find_if(arity.begin(), arity.end(), [&](const auto& a) { return a.first == command; });
     if (known == arity.end())
         return Usage("unknown command '" + command + "'");
@@ -439,7 +537,11 @@ int main(int argc, char** argv)
             return CheckTitle(shot, view, bitmap);
         if (command == "quiz")
             return CheckQuiz(shot, view, bitmap);
-        return CheckResult(shot, view, bitmap);
+        const int first = number(7), last = number(8), count = number(9), wrong = number(10);
+        if (!(1 <= first && first <= last && last <= 103 && 1 <= count && count <= 545 && wrong >= 0))
+            throw BadInput{"no game has the figures " + args[7] + " to " + args[8] + ", " + args[9] + " questions, " +
+                           args[10] + " wrong"};
+        return CheckResult(shot, view, bitmap, first, last, count, wrong);
     } catch (const BadInput& e) {
         return Usage(e.what);
     }

@@ -8,29 +8,11 @@ set -uo pipefail
 tovik=$1
 . "$(dirname "$0")/../support/xserver.sh"
 export LC_ALL=C.UTF-8  # the window names are matched
-work=$(mktemp -d) || exit 2
-xvfb_pid='' app_pid=''
-cleanup() {
-  local pid
-  for pid in "$app_pid" "$xvfb_pid"; do
-    [ -n "$pid" ] && stop_process "$pid"
-  done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM
-
-fail() {
-  echo "FAIL: $*"
-  [ -s "$work/app.log" ] && { echo "--- program output:"; cat "$work/app.log"; }
-  [ -s "$work/xvfb.log" ] && { echo "--- X server output:"; cat "$work/xvfb.log"; }
-  exit 1
-}
+program_test_frame open-refused
 for tool in Xvfb xdotool; do
   command -v $tool >/dev/null || fail "$tool is missing (Debian packages xvfb xdotool)"
 done
 start_xvfb "$work" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-mkdir -m 700 "$work/runtime"
 mkfifo "$work/pipe" || exit 2
 mkdir "$work/folder" || exit 2
 
@@ -40,7 +22,7 @@ message_or_ended() { win_visible '^Tovik$' || ! app_alive; }
 ended() { ! app_alive; }
 
 for name in "$work/pipe" "$work/folder"; do
-  env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" \
+  env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS QT_QPA_PLATFORM=xcb \
     "$tovik" "$name" >"$work/app.log" 2>&1 &
   app_pid=$!
   wait_for 20000 message_or_ended || fail "$name: neither a message nor an end within 20 s"

@@ -231,7 +231,8 @@ done
 [ "${#accepted_keys[@]}" -ge 2 ] || fail "the answer was in the same box in all ten questions: ${!accepted_keys[*]}"
 log "verdict marks caught in $shots screenshots; the answers were in ${#accepted_keys[@]} different boxes"
 
-result_ok() { shot "$1" && "$check" result "$work/$1.xwd" $view "$tile" >"$work/$1.txt"; }
+# The result of 20 to 29, 10 questions, with the wrong answers counted above, every line whole.
+result_ok() { shot "$1" && "$check" result "$work/$1.xwd" $view "$tile" 20 29 10 "$wrong_total" >"$work/$1.txt"; }
 wait_for 3000 result_ok result || { cat "$work/result.txt"; fail "no result screen after the tenth right answer"; }
 log "result screen checked"
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdio>
 #include <string>
 
 #include "game/ResultScore.h"
@@ -105,6 +106,74 @@ TEST(FormatResultText, Fields)
         const std::string text = FormatResultText(c.rate, c.first, c.last, c.count, c.wrong);
         EXPECT_NE(text.find(c.part), std::string::npos) << text << "\nlacks: " << c.part;
         EXPECT_EQ(text, FormatResultText(c.rate, c.first, c.last, c.count, c.wrong));
+    }
+}
+
+// %3.2f rounds the double's exact binary value to two decimals, a tie to the even last digit. The
+// only exact ties are odd multiples of 1/8; a decimal literal such as 2.675 or 99.995 is a double
+// just below or above its written value and rounds by that.
+TEST(FormatResultText, RateRoundsTheExactValueHalfToEven)
+{
+    struct Case {
+        const char* what;
+        double rate;
+        const char* printed;
+    };
+    const Case cases[] = {
+        {"tie 0.125 to the even 0.12", 0.125, "0.12"},
+        {"tie 0.375 to the even 0.38", 0.375, "0.38"},
+        {"tie 0.625 to the even 0.62", 0.625, "0.62"},
+        {"tie 0.875 to the even 0.88", 0.875, "0.88"},
+        {"tie 8.125", 8.125, "8.12"},
+        {"tie 34.375", 34.375, "34.38"},
+        {"tie 50.625", 50.625, "50.62"},
+        {"tie 99.875", 99.875, "99.88"},
+        {"one step below the tie 0.125", 0x1.fffffffffffffp-4, "0.12"},
+        {"one step above the tie 0.125", 0x1.0000000000001p-3, "0.13"},
+        {"0.005 is a double just above it", 0.005, "0.01"},
+        {"0.015 is a double just below it", 0.015, "0.01"},
+        {"0.025 is a double just above it", 0.025, "0.03"},
+        {"0.045 is a double just below it", 0.045, "0.04"},
+        {"0.055 is a double just above it", 0.055, "0.06"},
+        {"1.005 is a double just below it", 1.005, "1.00"},
+        {"1.025 is a double just below it", 1.025, "1.02"},
+        {"2.675 is a double just below it", 2.675, "2.67"},
+        {"12.345 is a double just above it", 12.345, "12.35"},
+        {"34.345 is a double just below it", 34.345, "34.34"},
+        {"99.995 is a double just above it: up to 100", 99.995, "100.00"},
+        {"99.99499999999999", 99.99499999999999, "99.99"},
+        {"the double below 100", 0x1.8ffffffffffffp+6, "100.00"},
+        {"just below 0.005", 0.0049999999999999, "0.00"},
+        {"the smallest double above zero", 0x0.0000000000001p-1022, "0.00"},
+        {"zero", 0.0, "0.00"},
+        {"0.1", 0.1, "0.10"},
+        {"0.3", 0.3, "0.30"},
+        {"0.5999542236328125", 0.5999542236328125, "0.60"},
+        {"30.59995422363281", 30.59995422363281, "30.60"},
+        {"one hundred", 100.0, "100.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string text = FormatResultText(c.rate, 1, 103, 30, 0);
+        EXPECT_EQ(text.substr(0, text.find('%')), std::string("元素記号修得率 --  ") + c.printed);
+    }
+}
+
+// Every rate a game can reach with these settings prints as the C library's %3.2f prints it.
+TEST(FormatResultText, EveryDrawPrintsAsPrintfDoes)
+{
+    struct Settings {
+        int first, last, count, wrong;
+    };
+    const Settings games[] = {{1, 103, 30, 0}, {1, 103, 86, 0}, {1, 3, 30, 5}, {50, 50, 10, 0}, {1, 103, 545, 30}};
+    for (const Settings& g : games) {
+        for (int r = 0; r <= 32767; ++r) {
+            const double rate = RateFor(g.first, g.last, g.count, g.wrong, r);
+            char expected[32];
+            std::snprintf(expected, sizeof expected, "--  %3.2f%%\n", rate);
+            const std::string text = FormatResultText(rate, g.first, g.last, g.count, g.wrong);
+            ASSERT_NE(text.find(expected), std::string::npos) << "draw " << r << ": " << text << "lacks " << expected;
+        }
     }
 }
 

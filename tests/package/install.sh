@@ -62,8 +62,8 @@ listed=$(dpkg -L tovik) || fail "dpkg does not know tovik after the installation
   fault "'tovik' on the PATH is '$(command -v tovik)', not /usr/bin/tovik"
 desktop=/usr/share/applications/tovik.desktop
 report=$(desktop-file-validate "$desktop" 2>&1) || fault "desktop-file-validate fails: $report"
-grep -v ': hint: ' <<<"$report" | grep . && fault "desktop-file-validate reports problems"
-report=$(appstreamcli validate --no-net /usr/share/metainfo/tovik.metainfo.xml 2>&1) ||
+[ -z "$report" ] || fault "desktop-file-validate reports: $report"
+report=$(appstreamcli validate --no-net /usr/share/metainfo/org.example.tovik.metainfo.xml 2>&1) ||
   fault "appstreamcli rejects the installed metadata: $report"
 [ -s /usr/share/icons/hicolor/32x32/apps/tovik.png ] || fault "the menu entry's icon is not installed"
 manpage=$(man -w 6 tovik 2>&1)

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Makes the Debian package from this build with CPack and checks it: the files a player needs
-# are in it, its dependencies were computed from the binary, and lintian finds neither an
-# error nor a warning.
-# Usage: lint.sh CPACK BUILD_DIR OUT_DIR   (OUT_DIR gets the one .deb, for package.install)
+# are in it, its dependencies were computed from the binary, it recommends Qt's translations,
+# lintian finds neither an error nor a warning, and its tree passes check-tree.sh (the desktop
+# entry, the metadata and the icons as the desktop's validators see them).
+# Usage: lint.sh CPACK BUILD_DIR OUT_DIR ICON.ico   (OUT_DIR gets the one .deb, for package.install)
 set -uo pipefail
-cpack=$1 build=$2 out=$3
+cpack=$1 build=$2 out=$3 ico=$4
 fail() { echo "FAIL: $*"; exit 1; }
 for tool in lintian dpkg-shlibdeps; do
   command -v $tool >/dev/null || fail "$tool is missing (Debian packages lintian dpkg-dev)"
@@ -25,7 +26,7 @@ echo "package: $name, $(stat -c %s "$deb") bytes"
 faults=0
 fault() { echo "FAIL: $*"; faults=$((faults + 1)); }
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}') || fail "dpkg-deb cannot read $name"
-for path in ./usr/bin/tovik ./usr/share/applications/tovik.desktop ./usr/share/metainfo/tovik.metainfo.xml \
+for path in ./usr/bin/tovik ./usr/share/applications/tovik.desktop ./usr/share/metainfo/org.example.tovik.metainfo.xml \
   ./usr/share/icons/hicolor/32x32/apps/tovik.png ./usr/share/man/man6/tovik.6.gz \
   ./usr/share/doc/tovik/copyright ./usr/share/doc/tovik/changelog.gz; do
   grep -qxF "$path" <<<"$contents" || fault "${path#.} is not in the package"
@@ -35,6 +36,15 @@ echo "Depends: $depends"
 for dep in libc6 libqt6widgets6 fonts-ipafont-mincho fonts-ipafont-gothic; do
   grep -qE "(^|, )$dep( |,|$)" <<<"$depends" || fault "Depends does not name $dep"
 done
+
+recommends=$(dpkg-deb -f "$deb" Recommends)
+echo "Recommends: $recommends"
+grep -qE "(^|, )qt6-translations-l10n( |,|$)" <<<"$recommends" ||
+  fault "Recommends does not name qt6-translations-l10n (Qt's dialogs in Japanese)"
+
+echo "--- the package's tree"
+dpkg-deb -x "$deb" "$stage/root" || fail "dpkg-deb cannot unpack $name"
+bash "$(dirname "$0")/check-tree.sh" "$stage/root" "$ico" || fault "the package's tree does not pass check-tree.sh"
 
 echo "--- lintian"
 lintian --info --fail-on error,warning "$deb" 2>&1 | grep -v '^running with root privileges'

@@ -79,3 +79,29 @@ popups() {
 }
 # appeared LIST: whether LIST (a function) now prints a window it did not print into $before.
 appeared() { comm -13 <(echo "$before") <("$1") | grep -q .; }
+
+# program_test_frame NAME: the frame of a test that runs the real program on X servers of its own:
+# $work, a fresh folder below the current one (the build tree) that holds HOME and XDG_RUNTIME_DIR;
+# at the end the program ($app_pid) and the X server ($xvfb_pid) are stopped and $work removed.
+# Its fail TEXT shows the program's and the X server's output and ends the test with status 1.
+program_test_frame() {
+  work=$(mktemp -d "$PWD/$1.XXXXXX") || exit 2
+  export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime
+  mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR" || exit 2
+  xvfb_pid='' app_pid=''
+  trap end_program_test EXIT
+  trap 'exit 1' INT TERM
+  fail() {
+    echo "FAIL: $*"
+    [ -s "$work/app.log" ] && { echo "--- program output:"; cat "$work/app.log"; }
+    [ -s "$work/xvfb.log" ] && { echo "--- X server output:"; cat "$work/xvfb.log"; }
+    exit 1
+  }
+}
+end_program_test() {
+  local pid
+  for pid in "$app_pid" "$xvfb_pid"; do
+    [ -n "$pid" ] && stop_process "$pid"
+  done
+  rm -rf "$work"
+}

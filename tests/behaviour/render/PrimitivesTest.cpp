@@ -44,9 +44,10 @@ TEST(DrawLabel, ModesPlaceTheTextAndLeaveColoursAndBackgroundModeButNotTheFont)
         {"mode 1: centred and transparent", 7, 7, 1, CRect(), true},
         {"mode 127: transparent too", 7, 7, 127, CRect(), true},
     };
-    // The ink of a centred label, for the transparent modes whose cell cannot be seen.
+    // The ink of a centred label, for the transparent modes whose cell cannot be seen: on a white
+    // cell, as theirs is on the white picture, so that the glyphs' smoothed edges blend alike.
     const Picture reference =
-        Painted([&](CDC& dc) { DrawLabel(dc, 0, 0, RGB(255, 0, 0), 0, 330, Mincho, "Hg", -1, rect); });
+        Painted([&](CDC& dc) { DrawLabel(dc, 0, 0, RGB(255, 0, 0), RGB(255, 255, 255), 330, Mincho, "Hg", -1, rect); });
     const CRect centredInk = BoundsOf(reference, IsRed);
     ASSERT_NE(centredInk, CRect());
 

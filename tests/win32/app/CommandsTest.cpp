@@ -40,3 +40,89 @@ TEST(File, OpensOnlyRegularDiskFiles)
     f.Close();
     EXPECT_FALSE(folder.Exists("drill.tvk"));
 }
+
+// The document's title is its file's name: what follows the last slash or backslash, or a drive.
+TEST(Document, TitleIsTheLastComponentOfThePath)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"C:\\ゲーム\\元素.tvk", "元素.tvk"},
+        {"C:/games/drill.tvk", "drill.tvk"},
+        {"C:\\games/mixed\\drill.tvk", "drill.tvk"},
+        {"\\\\server\\share\\drill.tvk", "drill.tvk"},
+        {"C:drill.tvk", "drill.tvk"},
+        {"drill.tvk", "drill.tvk"},
+        {"drill.tvk\\", ""},
+    };
+    for (const auto& [path, title] : cases) {
+        CDocument document;
+        document.SetPathName(path);
+        EXPECT_EQ(document.GetTitle(), CString(title)) << path;
+    }
+}
+
+namespace {
+// The text of the first message box the process shows within 20 s, closed then with OK.
+std::wstring TakeMessageOf(DWORD processId)
+{
+    struct Search {
+        DWORD processId;
+        HWND box = nullptr;
+    } search{processId};
+    for (int i = 0; i < 2000 && !search.box; ++i) {
+        EnumWindows(
+            [](HWND hwnd, LPARAM lParam) {
+                auto* s = reinterpret_cast<Search*>(lParam);
+                DWORD owner = 0;
+                GetWindowThreadProcessId(hwnd, &owner);
+                wchar_t name[16] = {};
+                GetClassNameW(hwnd, name, 16);
+                if (owner == s->processId && IsWindowVisible(hwnd) && std::wstring(name) == L"#32770")
+                    s->box = hwnd;
+                return s->box ? FALSE : TRUE;
+            },
+            LPARAM(&search));
+        Sleep(10);
+    }
+    if (!search.box)
+        return L"(no message box)";
+    wchar_t text[1024] = {};
+    GetWindowTextW(GetDlgItem(search.box, 0xFFFF), text, 1024);
+    PostMessageW(search.box, WM_COMMAND, IDOK, 0);
+    return text;
+}
+}  // namespace
+
+// tovik.exe takes the name from its command line as the system splits it: quotes keep spaces in
+// it, a backslash before a quote escapes it, switches with either prefix are skipped, and a
+// wildcard is part of the name.
+TEST(CommandLine, TheProgramTakesItsFileNameAsTheSystemSplitsIt)
+{
+    probe::ScratchFolder folder;
+    folder.File("drill.tvk");  // a file the wildcard would match
+    const std::wstring at = Widen(folder.Name(""));
+    const std::pair<std::wstring, std::wstring> cases[] = {
+        {L"\"" + at + L"no such 元素.tvk\"", at + L"no such 元素.tvk"},
+        {L"/x -y \"" + at + L"missing\"", at + L"missing"},
+        {L"\"" + at + L"say \\\"so\\\".tvk\"", at + L"say \"so\".tvk"},
+        {L"\"" + at + L"*.tvk\"", at + L"*.tvk"},
+    };
+    const std::wstring program = Widen(TOVIK_PROGRAM);
+    for (const auto& [arguments, name] : cases) {
+        SCOPED_TRACE(Narrow(arguments));
+        std::wstring commandLine = L"\"" + program + L"\" " + arguments;
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        PROCESS_INFORMATION process{};
+        ASSERT_TRUE(CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                                   &startup, &process));
+        EXPECT_EQ(Narrow(TakeMessageOf(process.dwProcessId)), Narrow(name) + "\nこのファイルを開けません。");
+        EXPECT_EQ(WaitForSingleObject(process.hProcess, 20000), WAIT_OBJECT_0);
+        DWORD status = 0;
+        GetExitCodeProcess(process.hProcess, &status);
+        EXPECT_EQ(status, 1u);
+        if (status == STILL_ACTIVE)
+            TerminateProcess(process.hProcess, 2);
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+    }
+}

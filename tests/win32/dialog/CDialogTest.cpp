@@ -23,7 +23,7 @@ struct OwnerWindow {
         RegisterClassW(&wc);
         hwnd = CreateWindowExW(0, wc.lpszClassName, L"owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 50, 50, 500, 350,
                                nullptr, nullptr, wc.hInstance, nullptr);
-        AttachPeer(wnd, new WndPeer{hwnd});
+        AttachPeer(wnd, MakeWndPeer(hwnd));
     }
     ~OwnerWindow()
     {

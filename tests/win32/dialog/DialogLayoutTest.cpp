@@ -138,9 +138,9 @@ TEST(DialogLayout, StartSettingsFromItsTemplate) { ExpectDialogFromTemplate(*Fin
 
 TEST(DialogLayout, AboutBoxFromItsTemplate) { ExpectDialogFromTemplate(*FindDialogTemplate(IDD_ABOUT_BOX)); }
 
-// 9-point IPAPGothic at 96 dpi: base units 7 × 13 (the system's character cell is a pixel taller
-// than the Qt backend's 12), so 133 × 159 units are 233 × 258 pixels; 133 × 7 ÷ 4 ends in a half
-// pixel, so the rounding shows.
+// 9-point Ume P Gothic at 96 dpi, whose cell is one em as Windows' own face's: base units 7 × 12
+// (the Qt backend's too), so 133 × 159 units are 233 × 239 pixels; 133 × 7 ÷ 4 and 159 × 12 ÷ 8
+// end in a half pixel, so the rounding shows.
 TEST(DialogLayout, NinePointPGothicSubstitute)
 {
     CDialog dlg(IDD_START_SETTINGS);
@@ -155,12 +155,12 @@ TEST(DialogLayout, NinePointPGothicSubstitute)
         SelectObject(dc, old);
         ReleaseDC(d, dc);
         EXPECT_EQ(Narrow(reinterpret_cast<const wchar_t*>(metrics.data() + std::size_t(otm->otmpFamilyName))),
-                  "IPAPGothic");
+                  "Ume P Gothic");
         RECT r{0, 0, 4, 8};
         MapDialogRect(d, &r);
-        EXPECT_EQ(Show(r), Show(RECT{0, 0, 7, 13}));
+        EXPECT_EQ(Show(r), Show(RECT{0, 0, 7, 12}));
         GetClientRect(d, &r);
-        EXPECT_EQ(Show(r), Show(RECT{0, 0, 233, 258}));
+        EXPECT_EQ(Show(r), Show(RECT{0, 0, 233, 239}));
         PressKey(d, VK_ESCAPE);
     });
 }

@@ -318,7 +318,8 @@ if [ -n "$pictures" ]; then
   done
 fi
 
-result_ok() { still "$1" && check result "$at/$1.xwd" $view "$tile" >"$work/$1.txt"; }
+# The result of 20 to 29, 10 questions, with the wrong answers counted above, every line whole.
+result_ok() { still "$1" && check result "$at/$1.xwd" $view "$tile" 20 29 10 "$wrong_total" >"$work/$1.txt"; }
 wait_for 3000 result_ok result || { cat "$work/result.txt"; fail "no result screen after the tenth right answer"; }
 log "result screen checked"
 picture result

@@ -26,7 +26,7 @@ protected:
         hwnd = CreateWindowExW(0, L"TovikPaintTest", L"", WS_POPUP | WS_VISIBLE, 0, 0, 100, 80, nullptr, nullptr,
                                windowClass.hInstance, nullptr);
         ASSERT_NE(hwnd, nullptr);
-        AttachPeer(wnd, new WndPeer{hwnd});
+        AttachPeer(wnd, MakeWndPeer(hwnd));
     }
     void TearDown() override
     {

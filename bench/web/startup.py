@@ -1,0 +1,108 @@
+#!/usr/bin/python3
+"""The page's start in headless Chromium from a local server: milliseconds from navigation to the
+first frame with the title's notice line drawn (the last thing the title paint draws), for the
+program's page and for bare.html (the same faces, only the notice line on a canvas), and what
+the page loads, as served compressed (gzip -9; the WOFF2 faces as they are).
+
+Usage: startup.py SITE_DIR [RUNS]
+"""
+import functools
+import gzip
+import http.server
+import os
+import shutil
+import statistics
+import sys
+import tempfile
+import threading
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+
+SITE = sys.argv[1]
+RUNS = int(sys.argv[2]) if len(sys.argv) > 2 else 10
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+# Before the page's own scripts: every animation frame, the time of the first one whose view canvas
+# has ink in the notice line's row.
+WATCH = r'''
+(function watch() {
+  const c = document.querySelector('canvas.view');
+  if (c && c.width > 0) {
+    const d = c.getContext('2d').getImageData(30, 283, 250, 8).data;
+    for (let i = 0; i < d.length; i += 4)
+      if (d[i] < 100 && d[i + 1] < 100 && d[i + 2] < 100) { window.__titleAt = performance.now(); return; }
+  }
+  requestAnimationFrame(watch);
+})();
+'''
+
+
+class Quiet(http.server.SimpleHTTPRequestHandler):
+    def translate_path(self, path):
+        if path.startswith('/bare.html'):
+            return os.path.join(HERE, 'bare.html')
+        return super().translate_path(path)
+
+    def end_headers(self):
+        self.send_header('Cache-Control', 'no-store')
+        super().end_headers()
+
+    def log_message(self, *args):
+        pass
+
+
+def measure(driver, url):
+    driver.get('about:blank')
+    driver.execute_cdp_cmd('Network.clearBrowserCache', {})
+    driver.get(url)
+    for _ in range(400):
+        at = driver.execute_script('return window.__titleAt')
+        if at:
+            return at
+        driver.implicitly_wait(0)
+        import time
+        time.sleep(0.02)
+    raise RuntimeError('no title frame on ' + url)
+
+
+def main():
+    server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), functools.partial(Quiet, directory=SITE))
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    base = f'http://127.0.0.1:{server.server_address[1]}/'
+    profile = tempfile.mkdtemp(prefix='tovik-bench-', dir=os.path.abspath(os.path.join(SITE, '..')))
+    options = webdriver.ChromeOptions()
+    options.binary_location = '/usr/bin/chromium'
+    for arg in ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+                '--disable-component-update', '--disable-sync', f'--user-data-dir={profile}', '--window-size=640,480']:
+        options.add_argument(arg)
+    if os.geteuid() == 0:
+        options.add_argument('--no-sandbox')
+    driver = webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
+    try:
+        driver.execute_cdp_cmd('Network.enable', {})
+        driver.execute_cdp_cmd('Network.setCacheDisabled', {'cacheDisabled': True})
+        driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': WATCH})
+        times = {'page': [], 'bare': []}
+        for _ in range(RUNS):
+            times['page'].append(measure(driver, base))
+            times['bare'].append(measure(driver, base + 'bare.html'))
+    finally:
+        driver.quit()
+        server.shutdown()
+        shutil.rmtree(profile, ignore_errors=True)
+    page, bare = statistics.median(times['page']), statistics.median(times['bare'])
+    print(f'first title frame, median of {RUNS}: page {page:.0f} ms, bare page {bare:.0f} ms, ratio {page / bare:.2f}')
+    print(f"  page runs: {' '.join(f'{t:.0f}' for t in times['page'])}")
+    print(f"  bare runs: {' '.join(f'{t:.0f}' for t in times['bare'])}")
+    total = 0
+    for name in ['index.html', 'tovik.css', 'tovik.js', 'tovik.wasm', 'fonts/tovik-mincho.woff2', 'fonts/tovik-pgothic.woff2']:
+        data = open(os.path.join(SITE, name), 'rb').read()
+        served = len(data) if name.endswith('.woff2') else len(gzip.compress(data, 9))
+        total += served
+        print(f'  {name}: {len(data)} bytes, {served} served compressed')
+    print(f'everything the page loads: {total} bytes ({total / 1024:.0f} KB) compressed')
+
+
+if __name__ == '__main__':
+    main()

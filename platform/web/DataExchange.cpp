@@ -1,0 +1,84 @@
+#include "platform/DataExchange.h"
+
+#include <vector>
+
+#include "platform/Dialog.h"
+#include "platform/DialogControls.h"
+#include "platform/Resources.h"
+#include "platform/Wnd.h"
+#include "platform/web/Page.h"
+#include "platform/web/WndPeer.h"
+
+namespace {
+
+namespace ds = dlgstyle;
+
+int DialogHandle(const CDataExchange* pDX)
+{
+    const WndPeer* peer = PeerOf(pDX->m_pDlgWnd);
+    return peer ? peer->handle : 0;
+}
+
+}  // namespace
+
+void CDataExchange::Fail()
+{
+    if (const int dialog = DialogHandle(this))
+        page::FocusDialogControl(dialog, m_idLastControl, m_bEditLastControl);
+    throw CUserException();
+}
+
+void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl)
+{
+    if (PeerOf(&rControl))
+        return;
+    if (const int dialog = DialogHandle(pDX))
+        AttachPeer(rControl, WndPeerPtr(new WndPeer{WndPeer::Kind::DialogControl, dialog, nIDC}));
+}
+
+bool ReadEditText(const CDataExchange* pDX, int nIDC, CString& text)
+{
+    char buffer[256];
+    if (!page::EditText(DialogHandle(pDX), nIDC, buffer, int(sizeof buffer)))
+        return false;
+    text = CString(buffer);
+    return true;
+}
+
+void WriteEditText(const CDataExchange* pDX, int nIDC, const CString& text)
+{
+    page::SetEditText(DialogHandle(pDX), nIDC, text.c_str());
+}
+
+// The message box stands over the topmost modal window: the dialog.
+void ShowExchangeMessage(const CDataExchange*, const CString& text) { AfxMessageBox(text); }
+
+void DDX_Radio(CDataExchange* pDX, int nIDC, int& value)
+{
+    pDX->PrepareCtrl(nIDC);
+    const DialogTemplate* t = AfxFindDialogTemplate(pDX->m_pDlgWnd->GetTemplateId());
+    if (!t)
+        return;
+    // The group runs from nIDC up to the next control that starts a group; its radio buttons
+    // count from 0.
+    std::vector<int> radios;
+    bool inGroup = false;
+    for (const DialogItemTemplate& item : t->items) {
+        if (inGroup && (item.style & ds::WS_GROUP))
+            break;
+        inGroup = inGroup || item.id == nIDC;
+        if (inGroup && item.controlClass == DialogControlClass::Button &&
+            (item.style & ds::BS_TYPEMASK) == ds::BS_AUTORADIOBUTTON)
+            radios.push_back(item.id);
+    }
+    const int dialog = DialogHandle(pDX);
+    if (!pDX->m_bSaveAndValidate) {
+        for (std::size_t i = 0; i < radios.size(); ++i)
+            page::SetRadioChecked(dialog, radios[i], int(i) == value);
+        return;
+    }
+    value = -1;
+    for (std::size_t i = 0; i < radios.size(); ++i)
+        if (page::RadioChecked(dialog, radios[i]) == 1)
+            value = int(i);
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+
+// The program's calls into the page (Page.js, through Page.cpp). Texts are UTF-8; canvases,
+// dialogs and the frame are named by the page's integer handles.
+namespace page {
+
+enum class EventKind : int { Paint = 1, KeyDown = 2, LButtonDown = 3, Command = 4, Close = 5, DialogCommand = 6 };
+
+// One event of the page's queue: for a paint, key or click the window's handle; for a dialog's
+// command the dialog's. KeyDown: a = virtual-key code; LButtonDown: (a, b) in client pixels;
+// Command and DialogCommand: a = the command id.
+struct Event {
+    EventKind kind;
+    int target;
+    int a;
+    int b;
+};
+
+Event NextEvent();  // waits for the next event, letting the page run meanwhile
+void Post(EventKind kind, int target, int a = 0);
+
+bool LoadFonts();  // the program's faces, before the first paint
+int CreateFrame(const char* title, int cx, int cy, std::uint32_t style, const char* iconPath);  // the view's canvas
+void SetCaption(const char* text);
+void ShowFrame(int clientWidth, int clientHeight);
+void SetMinimized(bool minimized);
+int AddMenuPopup(const char* text);
+void AddMenuItem(int popup, const char* text, unsigned id);  // a null text: a separator
+void AddAccelerator(unsigned flags, unsigned key, unsigned command);
+void ShowEnded(int status);
+
+void Rectangle(int canvas, int left, int top, int right, int bottom, std::uint32_t brush);
+void TextOut(int canvas, int x, int y, const char* text, const char* face, int px, std::uint32_t colour, bool opaque,
+             std::uint32_t background);
+int DrawText(int canvas, const char* text, int left, int top, int right, int bottom, bool centre, const char* face,
+             int px, std::uint32_t colour, bool opaque, std::uint32_t background);
+int CreateBitmap(int width, int height, const std::uint8_t* rgba);  // a canvas of its own
+void DeleteCanvas(int canvas);
+void BitBlt(int to, int x, int y, int width, int height, int from, int sourceX, int sourceY);
+
+int MessageBox(const char* text, const char* caption);  // waits until it is closed
+
+int DialogBaseUnitX(const char* face, int px);  // the average width of A–Z a–z, rounded
+int OpenDialog(const char* caption, int width, int height, const char* face, int px);
+void AddDialogControl(int dialog, int id, int kind, std::uint32_t style, int x, int y, int cx, int cy, const char* text,
+                      const char* iconPath);
+void FocusFirstTabStop(int dialog);
+bool EditText(int dialog, int id, char* buffer, int size);  // false when there is no such edit box
+void SetEditText(int dialog, int id, const char* text);
+int RadioChecked(int dialog, int id);  // 1, 0, or −1 for no such radio button
+void SetRadioChecked(int dialog, int id, bool checked);
+void FocusDialogControl(int dialog, int id, bool selectText);
+void CloseDialog(int dialog);
+
+// The browser's file chooser: the chosen file copied to path (a directory of the program's own
+// file system), its name in buffer; false when none was chosen.
+bool ChooseFile(const char* directory, char* buffer, int size);
+
+}  // namespace page

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/Wnd.h"
+
+// What stands behind a CWnd on the web backend: the page's handle of its window.
+struct WndPeer {
+    enum class Kind { Frame, View, Dialog, DialogControl };
+    WndPeer(Kind kind_, int handle_, int controlId_ = 0) : kind(kind_), handle(handle_), controlId(controlId_) {}
+
+    Kind kind;
+    int handle;  // Frame: its view's canvas; View: its canvas; Dialog and DialogControl: the dialog
+    int controlId;  // DialogControl: its id in the dialog
+    int clientWidth = 0, clientHeight = 0;  // Frame: the client area under the menu bar
+    CString text;  // Frame: its caption
+    bool visible = false;
+};
+
+const WndPeer* PeerOf(const CWnd* wnd);  // null for null or unattached windows

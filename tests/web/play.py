@@ -1,0 +1,295 @@
+#!/usr/bin/python3
+"""Plays the browser build in real headless Chromium with real input (WebDriver) and checks what
+a person reads on each screen: the view's pixels against the same page's drawing of the expected
+text at the same place, the dialogs' and message boxes' texts in the page.
+
+Usage: play.py SITE_DIR WORK_DIR
+Serves SITE_DIR on a free loopback port; the browser profile and the screenshots go to WORK_DIR.
+"""
+import functools
+import http.server
+import os
+import shutil
+import sys
+import threading
+import time
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+
+SITE, WORK = sys.argv[1], sys.argv[2]
+
+# What the page draws with (render/Screens.cpp): the label face and sizes in pixels at 96 DPI.
+MINCHO = 'ＭＳ 明朝'
+NOTICE = '(C) 2026 トーヴィク開発室　無断転載を禁じます'
+ELEMENTS = [('水素', 'H'), ('ヘリウム', 'He'), ('リチウム', 'Li'), ('ベリリウム', 'Be'), ('ホウ素', 'B'),
+            ('炭素', 'C'), ('窒素', 'N'), ('酸素', 'O'), ('フッ素', 'F'), ('ネオン', 'Ne')]
+QUESTION, REMAINING = (50, 10, 440, 75), (340, 90, 460, 130)
+CHOICES = {'Up': (170, 100, 320, 160), 'Left': (20, 160, 170, 220), 'Down': (170, 220, 320, 280),
+           'Right': (320, 160, 470, 220)}
+ARROW = {'Up': Keys.ARROW_UP, 'Left': Keys.ARROW_LEFT, 'Down': Keys.ARROW_DOWN, 'Right': Keys.ARROW_RIGHT}
+
+# In the page: draws the expected text with the page's own drawing code on a white canvas the
+# size of the view, and compares the two in one rectangle by their ink (pixels far from the
+# background: dark ones, or red ones for the verdict): the share of ink the two have in common.
+COMPARE_JS = r'''
+const [text, left, top, right, bottom, face, px, centre, colour, region] = arguments;
+const t = Module.tovik, view = document.querySelector('canvas.view');
+const w = view.width, h = view.height;
+const white = new Uint8Array(w * h * 4).fill(255);
+const id = t.createBitmap(w, h, white);
+if (centre) t.drawText(id, text, left, top + 8, right, bottom, true, face, px, colour, false, 0);
+else t.textOut(id, left, top, text, face, px, colour, true, 0xFFFFFF);
+const expected = t.pixels(id, ...region), shown = view.getContext('2d').getImageData(...region).data;
+t.deleteCanvas(id);
+const red = colour === 0x0000FF;
+const ink = (d, i) => red ? d[i] > 160 && d[i + 1] < 90 && d[i + 2] < 90 : d[i] + d[i + 1] + d[i + 2] < 300;
+let both = 0, either = 0;
+for (let i = 0; i < shown.length; i += 4) {
+  const a = ink(shown, i), b = ink(expected, i);
+  if (a && b) both++;
+  if (a || b) either++;
+}
+return either ? both / either : 0;
+'''
+
+
+def log(text):
+    print(f'[{time.strftime("%H:%M:%S")}] {text}', flush=True)
+
+
+def fail(text):
+    log('FAIL: ' + text)
+    sys.exit(1)
+
+
+class Quiet(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+def serve(directory):
+    server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), functools.partial(Quiet, directory=directory))
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server
+
+
+def browser(profile):
+    options = webdriver.ChromeOptions()
+    os.environ['HOME'] = os.path.join(WORK, 'home')  # nothing the browser writes leaves WORK
+    os.makedirs(os.environ['HOME'], exist_ok=True)
+    options.binary_location = '/usr/bin/chromium'
+    for arg in ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+                '--disable-component-update', '--disable-sync', f'--user-data-dir={profile}', '--window-size=800,600',
+                '--force-device-scale-factor=1']:
+        options.add_argument(arg)
+    if os.geteuid() == 0:
+        options.add_argument('--no-sandbox')
+    return webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
+
+
+class Page:
+    def __init__(self, driver):
+        self.d = driver
+
+    def wait(self, what, check, seconds=10):
+        end = time.time() + seconds
+        while time.time() < end:
+            value = check()
+            if value:
+                return value
+            time.sleep(0.05)
+        self.shot('failed')
+        fail(f'waited {seconds} s for {what}')
+
+    def keys(self, *keys):
+        ActionChains(self.d).send_keys(*keys).perform()
+
+    def reads(self, text, rect, px, centre=True, colour=0):
+        """How much of the expected text's ink the view shows in rect (1.0: exactly it)."""
+        region = [rect[0] + 2, rect[1] + 2, rect[2] - rect[0] - 4, rect[3] - rect[1] - 4]
+        if not centre:
+            region = [rect[0], rect[1], rect[2] - rect[0], rect[3] - rect[1]]
+        return self.d.execute_script(COMPARE_JS, text, *rect, MINCHO, px, centre, colour, region)
+
+    def expect_reads(self, what, text, rect, px, centre=True, colour=0, least=0.95):
+        score = self.reads(text, rect, px, centre, colour)
+        if score < least:
+            self.shot('failed')
+            fail(f'{what}: the view does not read "{text}" (ink in common {score:.2f})')
+        log(f'{what}: reads "{text}" ({score:.2f})')
+
+    def shot(self, name):
+        self.d.save_screenshot(os.path.join(WORK, name + '.png'))
+
+    def frame_shot(self, name):
+        self.d.find_element(By.CSS_SELECTOR, '.frame').screenshot(os.path.join(WORK, name + '.png'))
+
+    def window_shot(self, selector, name):
+        # The frame with the window over it: the page's region that holds both.
+        self.d.save_screenshot(os.path.join(WORK, name + '.png'))
+
+    def menu(self, title, item):
+        """Chooses a menu item with the mouse."""
+        def button(kind, text):
+            found = [e for e in self.d.find_elements(By.CSS_SELECTOR, kind) if e.text == text]
+            if not found:
+                fail(f'no {kind} "{text}"')
+            return found[0]
+        ActionChains(self.d).move_to_element(button('.menu-title', title)).click_and_hold().release().perform()
+        ActionChains(self.d).move_to_element(button('.menu-item', item)).click().perform()
+
+    def text_of(self, selector):
+        found = self.d.find_elements(By.CSS_SELECTOR, selector)
+        return found[0].text if found else None
+
+
+def main():
+    if os.path.isdir(WORK):
+        shutil.rmtree(WORK)
+    os.makedirs(WORK)
+    server = serve(SITE)
+    url = f'http://127.0.0.1:{server.server_address[1]}/'
+    driver = browser(os.path.join(WORK, 'profile'))
+    try:
+        play(Page(driver), url)
+    finally:
+        driver.quit()
+        server.shutdown()
+    log('PASS')
+
+
+def play(p, url):
+    d = p.d
+    p.d.get(url)
+    # --- the window
+    p.wait('the frame', lambda: d.execute_script('return !!document.querySelector(".frame.shown")'))
+    if d.title != 'Vorrin 2.0':
+        fail(f'the page is titled "{d.title}"')
+    if p.text_of('.frame .caption-text') != 'Vorrin 2.0':
+        fail('the caption bar does not read "Vorrin 2.0"')
+    menus = [e.text for e in d.find_elements(By.CSS_SELECTOR, '.menu-title')]
+    underlined = [e.text for e in d.find_elements(By.CSS_SELECTOR, '.menu-title u')]
+    if menus != ['Game', 'Help'] or underlined != ['G', 'H']:
+        fail(f'the menu bar reads {menus}, mnemonics {underlined}')
+    size = d.execute_script('const f = document.querySelector(".frame").getBoundingClientRect();'
+                            'const v = document.querySelector("canvas.view");'
+                            'return [f.width, f.height, v.clientWidth, v.clientHeight, v.width, v.height];')
+    if size != [500, 350, 494, 306, 494, 306]:
+        fail(f'frame, view and canvas sizes {size}')
+    log('window: "Vorrin 2.0", Game and Help, 500 x 350 with a 494 x 306 view')
+
+    # --- the title
+    p.wait('the title screen', lambda: p.reads(NOTICE, (30, 280, 494, 296), 12, centre=False) > 0.95)
+    p.expect_reads('title', NOTICE, (30, 280, 494, 296), 12, centre=False)
+    p.frame_shot('web-title')
+
+    # --- the settings dialog: count 5 refused, 10 accepted
+    p.keys(' ')
+    p.wait('the settings dialog', lambda: p.text_of('.dialog .caption-text') == '開始前設定')
+    values = d.execute_script('return [...document.querySelectorAll(".dialog input.edit")].map(e => e.value)')
+    if values != ['1', '103', '30']:
+        fail(f'the dialog opens with {values}')
+    focused = d.execute_script("return document.activeElement.value")
+    if focused != '1':
+        fail('the first tab stop (the from box) does not have the focus')
+    p.keys(Keys.TAB, Keys.TAB)
+    p.keys('5', Keys.ENTER)
+    p.wait('the message box', lambda: p.text_of('.message-box .message-text'))
+    message = p.text_of('.message-box .message-text')
+    if '10' not in message or '545' not in message:
+        fail(f'the message for count 5 reads "{message}"')
+    log(f'count 5: "{message}"')
+    p.window_shot('.message-box', 'web-message')
+    p.keys(Keys.ENTER)
+    p.wait('the message box to close', lambda: not d.find_elements(By.CSS_SELECTOR, '.message-box'))
+    state = d.execute_script('const e = document.activeElement;'
+                             'return [e.value, e.selectionStart, e.selectionEnd, !!document.querySelector(".dialog")]')
+    if state != ['5', 0, 1, True]:
+        fail(f'after the message the dialog and its focus are {state}')
+    p.window_shot('.dialog', 'web-settings')
+    p.keys('10', Keys.ENTER)
+    p.wait('the dialog to close', lambda: not d.find_elements(By.CSS_SELECTOR, '.dialog'))
+    log('count 10 accepted')
+
+    # --- the quiz, one wrong answer, the verdict during the pause
+    for number, (name, symbol) in enumerate(ELEMENTS):
+        remaining = f'残り{9 - number:03d}問'  # the count of questions after this one
+        p.wait(f'question {number + 1}', lambda: p.reads(name, QUESTION, 44) > 0.95)
+        p.expect_reads(f'question {number + 1}', name, QUESTION, 44)
+        p.expect_reads(f'question {number + 1}', remaining, REMAINING, 21)
+        scores = {key: p.reads(symbol, rect, 40) for key, rect in CHOICES.items()}
+        right = max(scores, key=scores.get)
+        if scores[right] < 0.95:
+            fail(f'question {number + 1}: no box reads "{symbol}" ({scores})')
+        if number == 0:
+            p.frame_shot('web-quiz')
+            wrong = next(k for k in CHOICES if k != right)
+            started = time.time()
+            p.keys(ARROW[wrong])
+            score = p.reads('×', (0, 0, 500, 400), 267, colour=0x0000FF)
+            elapsed = time.time() - started
+            p.frame_shot('web-verdict-wrong')
+            if score < 0.8:
+                fail(f'the wrong verdict was not on the screen {elapsed * 1000:.0f} ms after the key ({score:.2f})')
+            log(f'wrong answer: × on the screen {elapsed * 1000:.0f} ms after the key ({score:.2f})')
+            # After the pause the same question, without the mark.
+            p.wait('the end of the pause', lambda: p.reads('×', (0, 0, 500, 400), 267, colour=0x0000FF) < 0.1)
+            p.expect_reads('the same question again', name, QUESTION, 44)
+        p.keys(ARROW[right])
+        if number == 0:
+            score = p.reads('○', (0, 0, 500, 400), 267, colour=0x0000FF)
+            if score < 0.8:
+                fail(f'the right verdict was not on the screen ({score:.2f})')
+            log(f'right answer: ○ on the screen ({score:.2f})')
+            p.frame_shot('web-verdict-right')
+
+    # --- the result
+    lines = [('元素記号暗記幅 -- 001～103', 3), ('出題数 ----------  010', 5), ('不正解数 --------  001', 7)]
+    box = (50, 50, 450, 280)
+    for text, line in lines:
+        top = box[1] + line * 27
+        p.wait('the result screen', lambda: p.reads(text, (box[0], top, box[2], top + 27 + 8), 27) > 0.95)
+        p.expect_reads('result', text, (box[0], top, box[2], top + 27 + 8), 27)
+    p.frame_shot('web-result')
+
+    # --- any key: the title; Go to title from a quiz; the about box
+    p.keys('a')
+    p.wait('the title after the result', lambda: p.reads(NOTICE, (30, 280, 494, 296), 12, centre=False) > 0.95)
+    log('a key on the result screen: the title')
+    p.keys(' ')
+    p.wait('the settings dialog', lambda: d.find_elements(By.CSS_SELECTOR, '.dialog'))
+    p.keys(Keys.ESCAPE)
+    p.wait('a quiz', lambda: p.reads('水素', QUESTION, 44) > 0.95)
+    p.menu('Game', 'Go to title')
+    p.wait('the title from Go to title', lambda: p.reads(NOTICE, (30, 280, 494, 296), 12, centre=False) > 0.95)
+    log('Go to title from a quiz: the title')
+
+    # By the mnemonics: Alt+H, then A.
+    ActionChains(d).key_down(Keys.ALT).send_keys('h').key_up(Keys.ALT).perform()
+    p.keys('a')
+    p.wait('the about box', lambda: p.text_of('.dialog .caption-text') == 'Tovikのﾊﾞｰｼﾞｮﾝ情報')
+    credits = p.text_of('.dialog .static.centre')
+    if not credits.startswith('Vorrin ver.2.0') or 'プログラム &グラフィック' not in credits:
+        fail(f'the about box reads "{credits}"')
+    if not d.execute_script('const i = document.querySelector(".dialog img.icon");'
+                            'return i.complete && i.naturalWidth === 32 && i.width === 32'):
+        fail('the about box shows no 32 x 32 icon')
+    log('about box: its caption, the credits with one "&", the icon')
+    p.window_shot('.dialog', 'web-about')
+    p.keys(Keys.ENTER)
+    p.wait('the about box to close', lambda: not d.find_elements(By.CSS_SELECTOR, '.dialog'))
+    p.expect_reads('after the about box', NOTICE, (30, 280, 494, 296), 12, centre=False)
+
+    # --- Exit
+    p.menu('Game', 'Exit')
+    p.wait('the end', lambda: p.text_of('.ended p'))
+    log(f'Exit: "{p.text_of(".ended p")}" with "{p.text_of(".ended button")}"')
+    p.shot('web-ended')
+
+
+if __name__ == '__main__':
+    main()
