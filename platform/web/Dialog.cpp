@@ -45,7 +45,7 @@ int CDialog::DoModal()
                                MulDiv(item.y, unitY, 8), MulDiv(item.cx, unitX, 4), MulDiv(item.cy, unitY, 8),
                                item.text ? item.text : "", item.resourceId ? icon.c_str() : nullptr);
     }
-    AttachPeer(*this, new WndPeer{WndPeer::Kind::Dialog, handle});
+    AttachPeer(*this, MakeWndPeer(WndPeer::Kind::Dialog, handle));
     m_bEnded = false;
     m_nModalResult = -1;
 
@@ -67,18 +67,3 @@ void CDialog::EndDialog(int nResult)
 CEdit::CEdit() = default;
 
 CEdit::~CEdit() = default;
-
-CString CEdit::GetWindowText() const
-{
-    const WndPeer* peer = PeerOf(this);
-    char text[256];
-    if (!peer || !page::EditText(peer->handle, peer->controlId, text, int(sizeof text)))
-        return CString();
-    return CString(text);
-}
-
-void CEdit::SetWindowText(const CString& text)
-{
-    if (const WndPeer* peer = PeerOf(this))
-        page::SetEditText(peer->handle, peer->controlId, text.c_str());
-}

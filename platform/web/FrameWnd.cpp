@@ -19,8 +19,7 @@ constexpr int FixedFrame = 3, SizingFrame = 4, CaptionBar = 19, MenuBar = 19;
 
 CFrameWnd::~CFrameWnd()
 {
-    delete m_pViewActive;
-    m_pViewActive = nullptr;
+    m_pViewActive.reset();
     AttachPeer(*this, nullptr);
 }
 
@@ -47,12 +46,11 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, CDocument* document, const CRuntimeC
         page::AddAccelerator(entry.flags, entry.key, entry.command);
 
     const int border = (m_dwStyle & WS_THICKFRAME) ? SizingFrame : FixedFrame;
-    auto* peer = new WndPeer{WndPeer::Kind::Frame, viewCanvas};
+    WndPeerPtr peer = MakeWndPeer(WndPeer::Kind::Frame, viewCanvas);
     peer->clientWidth = std::max(1, cx - 2 * border);
     peer->clientHeight = std::max(
         1, cy - 2 * border - ((m_dwStyle & WS_CAPTION) == WS_CAPTION ? CaptionBar : 0) - (menu.empty() ? 0 : MenuBar));
-    peer->text = m_strTitle;
-    AttachPeer(*this, peer);
+    AttachPeer(*this, std::move(peer));
     return CreateActiveView(document, viewClass);
 }
 

@@ -2,6 +2,8 @@
 
 // The page's canvas keeps what is drawn on it and shows it whenever the program waits: a paint
 // cycle has nothing to begin or end.
-CPaintDC::CPaintDC(CWnd* pWnd) : m_pWnd(pWnd) {}
+struct CPaintDC::Cycle {};
 
-CPaintDC::~CPaintDC() { (void)m_pWnd; }
+CPaintDC::CPaintDC(CWnd* pWnd) : m_pWnd(pWnd) { (void)m_pWnd; }
+
+CPaintDC::~CPaintDC() = default;

@@ -5,17 +5,6 @@
 #include "platform/web/WebCanvas.h"
 #include "platform/web/WndPeer.h"
 
-namespace {
-
-const WndPeer* FramePeerOf(const CWnd* wnd)
-{
-    if (const auto* view = dynamic_cast<const CView*>(wnd))
-        return PeerOf(view->GetParentFrame());
-    return PeerOf(wnd);
-}
-
-}  // namespace
-
 const WndPeer* PeerOf(const CWnd* wnd) { return wnd ? wnd->Peer() : nullptr; }
 
 // Only the frame has a caption: the page's title and the caption bar.
@@ -24,14 +13,7 @@ void CWnd::SetWindowText(const CString& text)
     WndPeer* peer = Peer();
     if (!peer || peer->kind != WndPeer::Kind::Frame)
         return;
-    peer->text = text;
     page::SetCaption(text.c_str());
-}
-
-CString CWnd::GetWindowText() const
-{
-    const WndPeer* peer = PeerOf(this);
-    return peer ? peer->text : CString();
 }
 
 BOOL CWnd::ShowWindow(int)
@@ -61,12 +43,6 @@ void CWnd::Invalidate()
         MarkForPaint(view);
 }
 
-void CWnd::GetClientRect(CRect* rect) const
-{
-    const WndPeer* frame = FramePeerOf(this);
-    *rect = frame ? CRect(0, 0, frame->clientWidth, frame->clientHeight) : CRect();
-}
-
 CDC* CWnd::GetDC()
 {
     const WndPeer* peer = PeerOf(this);
@@ -83,12 +59,9 @@ int CWnd::ReleaseDC(CDC* dc)
     return 1;
 }
 
-void AttachPeer(CWnd& wnd, WndPeer* peer)
-{
-    if (wnd.m_peer != peer)
-        delete wnd.m_peer;
-    wnd.m_peer = peer;
-}
+void WndPeerDelete::operator()(WndPeer* peer) const { delete peer; }
+
+void AttachPeer(CWnd& wnd, WndPeerPtr peer) { wnd.m_peer = std::move(peer); }
 
 // What is drawn on the page's canvases is shown whenever the program waits.
 void GdiFlush() {}
