@@ -17,6 +17,9 @@ Module.tovik = (function () {
   let wake = null;
   function post(kind, target, a, b) {
     queue.push({ kind, target, a: a | 0, b: b | 0 });
+    // A test that sets Module.tovik.commandsSeen to an array sees every command handed on.
+    const seen = Module.tovik && Module.tovik.commandsSeen;
+    if (kind === EventKind.Command && seen) seen.push(a | 0);
     if (wake) { const w = wake; wake = null; w(); }
   }
   async function next() {
