@@ -468,6 +468,7 @@ Module.tovik = (function () {
     const win = windowWithCaption('dialog', caption, () => post(EventKind.DialogCommand, handle.serial, IDCANCEL));
     win.setAttribute('role', 'dialog');
     win.setAttribute('aria-label', caption);
+    win.setAttribute('aria-modal', 'true');
     const client = el('div', 'dialog-client', win);
     client.style.width = width + 'px';
     client.style.height = height + 'px';

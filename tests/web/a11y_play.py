@@ -109,7 +109,7 @@ class Reader:
                 return value
             if time.time() > end:
                 self.d.save_screenshot(os.path.join(WORK, 'failed.png'))
-                fail(f'waited {seconds} s for {what}')
+                fail(f'waited {seconds} s for {what() if callable(what) else what}')
             time.sleep(0.03)
 
     def view(self, screen):
@@ -184,7 +184,8 @@ def read_question(r):
     view = r.view('問題')
     if not view:
         return None
-    texts = [n for n in view.descendants() if n.role != 'StaticText' and n.text() and n.role != 'button']
+    # The view's texts: objects that hold one text each.
+    texts = [n for n in view.descendants() if n.role != 'button' and [c.role for c in n.children()] == ['StaticText']]
     question = next((n for n in texts if n.description == '問題の元素名'), None)
     remaining = next((''.join(n.text()) for n in texts if ''.join(n.text()).startswith('残り')), None)
     buttons = {b.description: b for b in view.find('button')}
@@ -228,7 +229,7 @@ def play(r):
             quiz = read_question(r)
             seen[:] = [quiz and quiz[:2]]
             return quiz if quiz and quiz[:2] == expected else None
-        quiz = r.wait(f'question {number + 1} to read {expected} (it reads {seen})', question_shown)
+        quiz = r.wait(lambda: f'question {number + 1} to read {expected} (it reads {seen})', question_shown)
         question, remaining, buttons, view = quiz
         # The new question and the count were told, politely.
         told = [text for kind, text in r.heard()[heard_from:] if kind == 'polite']
