@@ -79,7 +79,7 @@ int CDialog::DoModal()
     const std::vector<ControlName> names = NameControls(*t);
     for (std::size_t i = 0; i < names.size(); ++i)
         page::DescribeDialogControl(handle, int(i), names[i].name.c_str(), names[i].description.c_str());
-    AttachPeer(*this, WndPeerPtr(new WndPeer{WndPeer::Kind::Dialog, handle}));
+    AttachPeer(*this, MakeWndPeer(WndPeer::Kind::Dialog, handle));
     m_bEnded = false;
     m_nModalResult = -1;
 
