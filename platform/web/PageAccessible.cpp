@@ -27,8 +27,8 @@ void RemoveMirrorItem(int index) { tovik_mirror_remove(index); }
 
 void SetMirrorItem(int index, bool added, bool alert, const MirrorItem& item)
 {
-    tovik_mirror_item(index, added, alert, int(item.role), item.name, item.description, item.left, item.top,
-                      item.right, item.bottom, item.pressable, item.pressX, item.pressY);
+    tovik_mirror_item(index, added, alert, int(item.role), item.name, item.description, item.left, item.top, item.right,
+                      item.bottom, item.pressable, item.pressX, item.pressY);
 }
 
 void DescribeDialogControl(int dialog, int index, const char* name, const char* description)
