@@ -225,7 +225,13 @@ def play(p, url):
             # After the pause the same question, without the mark.
             p.wait('the end of the pause', lambda: p.reads('×', (0, 0, 500, 400), 267, colour=0x0000FF) < 0.1)
             p.expect_reads('the same question again', name, QUESTION, 44)
-        p.keys(ARROW[right])
+        if number == 1:
+            # With the mouse, near a corner of the box: the view takes the click where it lands.
+            left, top = CHOICES[right][0] + 6, CHOICES[right][1] + 6
+            view = d.find_element(By.CSS_SELECTOR, 'canvas.view')
+            ActionChains(d).move_to_element_with_offset(view, left - 247, top - 153).click().perform()
+        else:
+            p.keys(ARROW[right])
         if number == 0:
             score = p.reads('○', (0, 0, 500, 400), 267, colour=0x0000FF)
             if score < 0.8:
