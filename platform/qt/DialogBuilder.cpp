@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QTextLayout>
 
+#include "platform/DialogAccessibility.h"
 #include "platform/MulDiv.h"
 #include "platform/StandardIds.h"
 #include "platform/WinApp.h"
@@ -74,36 +75,6 @@ void InstallControlAccessibility()
     (void)installed;
 }
 
-// An edit box is named by the static text on its right in the same row ("番から"), and described by
-// the one below it (the range it takes), each the first such after it in the template.
-void NameEditBoxes(const DialogTemplate& dialogTemplate, const std::vector<QWidget*>& items)
-{
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        auto* edit = qobject_cast<QLineEdit*>(items[i]);
-        if (!edit)
-            continue;
-        const QRect box = edit->geometry();
-        QString name, description;
-        for (std::size_t j = i + 1; j < items.size(); ++j) {
-            const DialogItemTemplate& item = dialogTemplate.items[j];
-            if (item.controlClass == DialogControlClass::Edit)
-                break;
-            auto* label = qobject_cast<StaticTextControl*>(items[j]);
-            if (!label)
-                continue;
-            const QRect r = label->geometry();
-            const QString text = StripMnemonics(label->text());
-            if (name.isEmpty() && r.left() >= box.right() && r.top() < box.bottom() && box.top() < r.bottom())
-                name = text;
-            else if (description.isEmpty() && r.top() >= box.bottom() - 1 && r.left() < box.right() &&
-                     box.left() < r.right())
-                description = text;
-        }
-        edit->setAccessibleName(name);
-        edit->setAccessibleDescription(description);
-    }
-}
-
 }  // namespace
 
 DialogBaseUnits BaseUnitsOf(const QFont& font)
@@ -129,7 +100,6 @@ QFont DialogFontOf(const DialogTemplate& dialogTemplate)
 StaticTextControl::StaticTextControl(const QString& text, bool centred, QWidget* parent)
     : QWidget(parent), m_text(text), m_centred(centred)
 {
-    setAccessibleName(StripMnemonics(text));
 }
 
 std::vector<StaticTextControl::Line> StaticTextControl::layoutLines() const
@@ -200,7 +170,6 @@ void StaticTextControl::paintText(QPainter& painter) const
 
 GroupBoxControl::GroupBoxControl(const QString& text, QWidget* parent) : QWidget(parent), m_text(text)
 {
-    setAccessibleName(StripMnemonics(text).trimmed());
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
@@ -335,7 +304,11 @@ TemplateDialog::TemplateDialog(const DialogTemplate& dialogTemplate, QWidget* ow
     }
     for (QWidget* box : groupBoxes)
         box->lower();
-    NameEditBoxes(dialogTemplate, m_items);
+    const std::vector<DialogControlAccessibility> accessible = DescribeDialogControls(dialogTemplate);
+    for (std::size_t i = 0; i < m_items.size(); ++i) {
+        m_items[i]->setAccessibleName(QString::fromStdString(accessible[i].name));
+        m_items[i]->setAccessibleDescription(QString::fromStdString(accessible[i].description));
+    }
     // Every control that can hold the focus is chained in template order, those taking clicks
     // only included: Tab skips them, but from one of them goes on from its place.
     QWidget* previous = nullptr;
