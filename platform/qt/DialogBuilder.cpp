@@ -173,9 +173,18 @@ GroupBoxControl::GroupBoxControl(const QString& text, QWidget* parent) : QWidget
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void GroupBoxControl::paintEvent(QPaintEvent*)
+void GroupBoxControl::paintFrame(QPainter& painter) const
 {
-    QPainter painter(this);
+    painter.save();
+    painter.translate(pos());
+    painter.setClipRect(rect(), Qt::IntersectClip);
+    painter.setFont(font());
+    paintOwnFrame(painter);
+    painter.restore();
+}
+
+void GroupBoxControl::paintOwnFrame(QPainter& painter) const
+{
     const int textHeight = CellHeight(font());
     const QRect frame(0, textHeight / 2, width() - 1, height() - textHeight / 2 - 1);
     painter.setPen(palette().color(QPalette::Light));
@@ -241,7 +250,6 @@ TemplateDialog::TemplateDialog(const DialogTemplate& dialogTemplate, QWidget* ow
     setSizeGripEnabled(false);
 
     QButtonGroup* radioGroup = nullptr;
-    std::vector<QWidget*> groupBoxes;
     for (const DialogItemTemplate& item : dialogTemplate.items) {
         if (item.style & ds::WS_GROUP)
             radioGroup = nullptr;
@@ -273,9 +281,7 @@ TemplateDialog::TemplateDialog(const DialogTemplate& dialogTemplate, QWidget* ow
         case DialogControlClass::Button:
             if (IsButtonType(item, ds::BS_GROUPBOX)) {
                 // A frame drawn behind the controls it surrounds, which stay its siblings.
-                auto* box = new GroupBoxControl(text, this);
-                groupBoxes.push_back(box);
-                widget = box;
+                widget = new GroupBoxControl(text, this);
             } else if (IsButtonType(item, ds::BS_AUTORADIOBUTTON)) {
                 auto* radio = new RadioButtonControl(text, this);
                 if (!radioGroup) {
@@ -302,8 +308,6 @@ TemplateDialog::TemplateDialog(const DialogTemplate& dialogTemplate, QWidget* ow
         widget->setVisible(item.style & ds::WS_VISIBLE);
         m_items.push_back(widget);
     }
-    for (QWidget* box : groupBoxes)
-        box->lower();
     const std::vector<DialogControlAccessibility> accessible = DescribeDialogControls(dialogTemplate);
     for (std::size_t i = 0; i < m_items.size(); ++i) {
         m_items[i]->setAccessibleName(QString::fromStdString(accessible[i].name));
@@ -351,12 +355,17 @@ QWidget* TemplateDialog::firstTabStop() const
     return nullptr;
 }
 
-// Static texts are drawn on the dialog's surface: a word wider than its control still shows
-// whole, as the substitute face is a little wider than the one the layout was made for.
+// Group boxes and static texts are drawn on the dialog's surface, beneath every control: the
+// controls keep the template's order, in which assistive technology reads them, and a word wider
+// than its static control still shows whole, as the substitute face is a little wider than the one
+// the layout was made for.
 void TemplateDialog::paintEvent(QPaintEvent* event)
 {
     QDialog::paintEvent(event);
     QPainter painter(this);
+    for (QWidget* widget : m_items)
+        if (auto* box = qobject_cast<GroupBoxControl*>(widget); box && box->isVisible())
+            box->paintFrame(painter);
     for (QWidget* widget : m_items)
         if (auto* text = qobject_cast<StaticTextControl*>(widget); text && text->isVisible())
             text->paintText(painter);
