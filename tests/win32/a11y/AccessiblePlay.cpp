@@ -1,7 +1,10 @@
 // A screen reader's view of tovik.exe on Windows: starts the program and plays one whole game
 // through Active Accessibility alone (AccessibleObjectFromWindow, the view's IAccessible and its
 // accDoDefaultAction, and a WinEvent hook for what the program announces), one answer deliberately
-// wrong, then reads the result; it reads the settings dialog's and the about box's controls too.
+// wrong, then reads the result. It reads every control of the settings dialog and the about box
+// by its role, name, value and description, checks a radio button and presses START!! and OK
+// by their default actions. Only the top-level windows are found by their captions, and the about
+// box is opened by the menu's command: Wine's objects for windows and menus tell nothing.
 // Usage: tovik-a11y-play TOVIK.EXE. Exit status 0 when everything was heard and read as expected.
 #include <chrono>
 #include <cstdio>
