@@ -468,10 +468,11 @@ Module.tovik = (function () {
 
   // A dialog laid out from its template: sizes in pixels, already converted from dialog units.
   function openDialog(caption, width, height, face, px) {
-    const handle = { controls: new Map(), defaultId: IDOK, serial: dialogs.length + 1 };
+    const handle = { controls: new Map(), items: [], defaultId: IDOK, serial: dialogs.length + 1 };
     const win = windowWithCaption('dialog', caption, () => post(EventKind.DialogCommand, handle.serial, IDCANCEL));
     win.setAttribute('role', 'dialog');
     win.setAttribute('aria-label', caption);
+    win.setAttribute('aria-modal', 'true');
     const client = el('div', 'dialog-client', win);
     client.style.width = width + 'px';
     client.style.height = height + 'px';
@@ -535,6 +536,7 @@ Module.tovik = (function () {
     if (kind !== 2 && (style & 0xF) !== 7 && !control.input) control.tabIndex = tabStop ? 0 : -1;
     if (!(style & 0x10000000)) control.hidden = true;
     if (!d.controls.has(id)) d.controls.set(id, control);
+    d.items.push(control);
   }
 
   function dialogKey(e) {
@@ -585,6 +587,108 @@ Module.tovik = (function () {
     layerDown(d.el);
   }
 
+  // --- the view's accessible mirror -------------------------------------------------------------
+  // The program's description of what the view shows, as elements over the canvas at the items'
+  // places: what a screen reader reads, explores by touch and presses. Nothing of it is seen: the
+  // canvas shows through. A mouse press on it is the canvas's, at the same point; a click without
+  // one (a screen reader's or a switch's press) is the item's own press, where the program says.
+  // Texts of a new screen and renamed texts are told politely, an item that appears over a screen
+  // that stays (the verdict) at once.
+  const mirror = { root: null, polite: null, buttons: null, alert: null, items: [], press: null, pointerDown: false };
+  function mirrorRoot() {
+    if (mirror.root) return mirror;
+    const root = el('div', 'view-mirror', frame.el);
+    root.setAttribute('role', 'group');
+    mirror.polite = el('div', 'mirror-layer', root);
+    mirror.polite.setAttribute('aria-live', 'polite');
+    mirror.buttons = el('div', 'mirror-layer', root);
+    mirror.alert = el('div', 'mirror-layer', root);
+    mirror.alert.setAttribute('aria-live', 'assertive');
+    root.addEventListener('mousedown', (e) => {
+      e.preventDefault();  // the canvas keeps the focus
+      const r = frame.view.getBoundingClientRect();
+      if (e.clientX < r.left || e.clientX >= r.right || e.clientY < r.top || e.clientY >= r.bottom) return;
+      mirror.pointerDown = true;
+      frame.view.dispatchEvent(new MouseEvent('mousedown', e));
+    });
+    root.addEventListener('click', (e) => {
+      if (mirror.pointerDown) { mirror.pointerDown = false; return; }
+      const item = mirror.items.find((i) => i.el === e.target.closest('.mirror-item'));
+      const at = item ? item.press : mirror.press;
+      if (at && !modalDepth && !ended) post(EventKind.LButtonDown, frame.viewId, at[0], at[1]);
+    });
+    mirror.root = root;
+    return mirror;
+  }
+  function placeMirror(m) {
+    m.root.style.left = frame.view.offsetLeft + 'px';
+    m.root.style.top = frame.view.offsetTop + 'px';
+    m.root.style.width = frame.clientWidth + 'px';
+    m.root.style.height = frame.clientHeight + 'px';
+  }
+  function setDescription(e, text) {
+    if (text) e.setAttribute('aria-description', text);
+    else e.removeAttribute('aria-description');
+  }
+  function mirrorScreen(name, description, pressable, x, y) {
+    const m = mirrorRoot();
+    placeMirror(m);
+    m.root.setAttribute('aria-label', name);
+    setDescription(m.root, description);
+    m.press = pressable ? [x, y] : null;
+  }
+  function mirrorRemove(index) {
+    const m = mirrorRoot();
+    const [gone] = m.items.splice(index, 1);
+    if (gone) gone.el.remove();
+  }
+  // Roles: 0 text, 1 button, 2 graphic (as page::MirrorRole).
+  function mirrorItem(index, added, alert, item) {
+    const m = mirrorRoot();
+    if (added) {
+      const e = item.role === 1 ? el('button', 'mirror-item', m.buttons) : el('div', 'mirror-item', alert ? m.alert : m.polite);
+      if (item.role === 1) { e.type = 'button'; e.tabIndex = -1; }
+      if (item.role === 2) e.setAttribute('role', 'img');
+      e.style.left = item.left + 'px';
+      e.style.top = item.top + 'px';
+      e.style.width = (item.right - item.left) + 'px';
+      e.style.height = (item.bottom - item.top) + 'px';
+      m.items[index] = { el: e };
+    }
+    const mirrored = m.items[index];
+    if (!mirrored) return;
+    mirrored.press = item.press;
+    if (item.role === 2) mirrored.el.setAttribute('aria-label', item.name);
+    else if (mirrored.el.textContent !== item.name) mirrored.el.textContent = item.name;
+    setDescription(mirrored.el, item.description);
+  }
+
+  // A dialog's control as assistive technology reads it: an edit box by the name the program
+  // gives it; the radio buttons in a group box as one radio group named by its caption.
+  function describeDialogControl(serial, index, name, description) {
+    const d = dialogs[serial - 1];
+    const control = d && d.items[index];
+    if (!control) return;
+    if (control.tagName === 'INPUT') {
+      if (name) control.setAttribute('aria-label', name);
+      setDescription(control, description);
+    } else if (control.classList.contains('group-box')) {
+      const box = control.getBoundingClientRect();
+      const inside = (e) => {
+        const r = e.getBoundingClientRect();
+        return r.left >= box.left && r.right <= box.right && r.top >= box.top && r.bottom <= box.bottom;
+      };
+      const radios = d.items.filter((c) => c.input && c.input.type === 'radio' && inside(c));
+      control.setAttribute('role', radios.length ? 'radiogroup' : 'group');
+      control.setAttribute('aria-label', name || control.textContent.trim());
+      setDescription(control, description);
+      if (radios.length) {
+        radios.forEach((r, i) => { if (!r.id) r.id = 'd' + serial + 'c' + d.items.indexOf(r); });
+        control.setAttribute('aria-owns', radios.map((r) => r.id).join(' '));
+      }
+    }
+  }
+
   // --- files and the end ------------------------------------------------------------------------
   // The browser's file chooser; the chosen file's name, or '' when none was chosen.
   function chooseFile() {
@@ -622,6 +726,7 @@ Module.tovik = (function () {
     rectangle, textOut, drawText, createBitmap, deleteCanvas, bitBlt, messageBox, openDialog,
     addDialogControl, focusFirstTabStop, editText, setEditText, radioChecked, setRadioChecked,
     focusDialogControl, closeDialog, chooseFile, showEnded, setMinimized,
+    mirrorScreen, mirrorRemove, mirrorItem, describeDialogControl,
     measureBaseUnits(face, px) {
       const ctx = document.createElement('canvas').getContext('2d');
       ctx.font = px + 'px ' + (FaceOf[face] || '"Tovik PGothic"') + ', sans-serif';
