@@ -104,7 +104,7 @@ session_alive() {
 # (CTest keeps its log open in the tests it runs).
 detached() {
   (
-    for fd in /proc/$BASHPID/fd/*; do
+    for fd in /proc/"$BASHPID"/fd/*; do
       fd=${fd##*/}
       [ "$fd" -gt 2 ] 2>/dev/null && eval "exec $fd>&-"
     done
@@ -119,8 +119,8 @@ start_session() {
   # A display number picked at random from a range no desktop uses, as the tests' own servers do
   # (tests/support/xserver.sh); one that another server holds makes this one end, and the next is
   # tried.
-  local xvfb='' n i attempt
-  for attempt in 1 2 3 4 5; do
+  local xvfb='' n
+  for _ in 1 2 3 4 5; do
     while :; do
       n=$((1000 + (RANDOM * 32768 + RANDOM) % 30000))
       [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || xdpyinfo -display ":$n" >/dev/null 2>&1 || break
@@ -128,7 +128,7 @@ start_session() {
     echo "$n" >"$session/display.new"
     detached Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp </dev/null >"$session/xvfb.log" 2>&1
     xvfb=$!
-    for i in $(seq 200); do
+    for _ in $(seq 200); do
       kill -0 "$xvfb" 2>/dev/null || break
       x_answers "$session/display.new" && break 2
       sleep 0.05
@@ -137,11 +137,12 @@ start_session() {
     xvfb=''
   done
   [ -n "$xvfb" ] || fail "Xvfb gave no display that answers: $(cat "$session/xvfb.log")"
-  echo $xvfb >"$session/xvfb.pid"
-  export DISPLAY=:$(head -n1 "$session/display.new")
+  echo "$xvfb" >"$session/xvfb.pid"
+  DISPLAY=:$(head -n1 "$session/display.new")
+  export DISPLAY
   # The server outlives its last program by ten minutes at most; the X server goes with it.
   detached setsid bash -c "'$wineserver' -f -p600; kill $xvfb" </dev/null >/dev/null 2>&1
-  for i in $(seq 200); do
+  for _ in $(seq 200); do
     server_listening && break
     sleep 0.05
   done

@@ -1,5 +1,6 @@
 # Sourced by scripts/run and scripts/test: installs the Debian packages that are missing and
 # configures a build.
+# shellcheck shell=bash
 # Usage: tovik_install_missing package...
 tovik_install_missing() {
   local missing=()
@@ -16,6 +17,7 @@ tovik_install_missing() {
 }
 
 # What building and running the game needs (Qt's own translations for its dialogs included).
+# shellcheck disable=SC2034 # read by scripts/run and scripts/test
 TOVIK_BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev libgl-dev qt6-translations-l10n fonts-ipafont-mincho
   fonts-ipafont-gothic)
 # What the tests need on top: GoogleTest, Google Benchmark, a real X server with input and
@@ -27,6 +29,8 @@ TOVIK_TEST_PACKAGES=(libgtest-dev libbenchmark-dev clang-format xvfb xauth xdoto
 TOVIK_TEST_PACKAGES+=(libxcb-damage0-dev)
 # A screen reader's view of the game: the AT-SPI client library and the accessibility bus.
 TOVIK_TEST_PACKAGES+=(python3-pyatspi at-spi2-core dbus)
+# The shell scripts' check.
+TOVIK_TEST_PACKAGES+=(shellcheck)
 # The Debian package's test: dpkg-shlibdeps for its dependencies, lintian, man for its manual page.
 TOVIK_TEST_PACKAGES+=(dpkg-dev lintian file man-db)
 # The Windows build (also the platform headers' check beside <windows.h>): the MinGW-w64 compiler
@@ -40,8 +44,10 @@ TOVIK_TEST_PACKAGES+=(g++-mingw-w64-x86-64-posix wine wine64 fonts-wine fonts-ho
 # The browser build: Debian's emscripten (with Node), Python's font tools to cut the page's faces
 # down (WOFF2 through brotli); its tests drive real browsers: Chromium through its WebDriver with
 # Selenium, and Firefox ESR once.
+# shellcheck disable=SC2034 # read by scripts/run and scripts/test
 TOVIK_WEB_PACKAGES=(emscripten nodejs python3 python3-fonttools python3-brotli fonts-ipafont-mincho
   fonts-ipafont-gothic)
+# shellcheck disable=SC2034 # read by scripts/run and scripts/test
 TOVIK_WEB_TEST_PACKAGES=(chromium chromium-driver python3-selenium firefox-esr imagemagick)
 
 # Usage: tovik_configure PRESET [cmake option...]

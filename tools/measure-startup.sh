@@ -42,10 +42,10 @@ trap '[ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null; rm -rf "$work"' EXIT
 # warm file cache.
 launcher=()
 run_pair() {
-  local name=$1 program=$2 floor=$3 i
+  local name=$1 program=$2 floor=$3
   "$watch" 50 50 500 350 "${launcher[@]}" "$floor" >/dev/null
   "$watch" 50 50 500 350 "${launcher[@]}" "$program" >/dev/null
-  for i in $(seq "$runs"); do
+  for _ in $(seq "$runs"); do
     "$watch" 50 50 500 350 "${launcher[@]}" "$floor" >>"$work/$name.floor"
     "$watch" 50 50 500 350 "${launcher[@]}" "$program" >>"$work/$name.program"
   done
@@ -83,7 +83,8 @@ if [ -x "$tovik" ] && [ -x "$linux/tools/tovik-floor" ]; then
   for _ in $(seq 100); do grep -q '^[0-9]' "$work/display" && break; sleep 0.05; done
   mkdir -m 700 "$work/runtime"
   (
-    export DISPLAY=:$(head -n1 "$work/display") QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work/runtime
+    DISPLAY=:$(head -n1 "$work/display")
+    export DISPLAY QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work/runtime
     unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI
     run_pair linux "$tovik" "$linux/tools/tovik-floor"
   )
@@ -102,7 +103,8 @@ if [ -f "$tovik_exe" ] && [ -f "$bare" ]; then
   "$here/cmake/wine-run.sh" --start "$windows"
   (
     export WINEPREFIX=$windows/wine/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-    export DISPLAY=:$(head -n1 "$windows/wine/display")
+    DISPLAY=:$(head -n1 "$windows/wine/display")
+    export DISPLAY
     launcher=(/usr/lib/wine/wine64)
     run_pair wine "$tovik_exe" "$bare"
   )

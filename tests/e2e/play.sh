@@ -13,6 +13,7 @@ set -uo pipefail
 
 backend=$1 tovik=$2 checker=$3 logo=$4 tile=$5
 shift 5
+# shellcheck source=../support/xserver.sh
 . "$(dirname "$0")/../support/xserver.sh"
 # The window names are Japanese: xdotool matches them, and Wine turns the checker's command line
 # into UTF-16, by the locale.
@@ -22,7 +23,7 @@ pictures=${TOVIK_E2E_PICTURES:-}
 fresh_shot_folder "$work" || exit 2
 work=$(cd "$work" && pwd)
 app_pid=''
-# shellcheck source=tests/e2e/qt.sh
+# shellcheck source=qt.sh
 . "$backend"
 at=$(native_path "$work") logo=$(native_path "$logo") tile=$(native_path "$tile")
 
@@ -97,14 +98,15 @@ log "main window $main_win shown $(($(now_ms) - start)) ms after the start"
 
 # --- geometry: the outer frame (ox oy ow oh) and the client area within a shot (cx cy cw ch)
 backend_frame
-[ "$ow" = 500 ] && [ "$oh" = 350 ] || fail "outer size is ${ow}x${oh}, not 500x350"
-[ "$ox" = 50 ] && [ "$oy" = 50 ] || fail "outer position is ($ox, $oy), not (50, 50)"
+{ [ "$ow" = 500 ] && [ "$oh" = 350 ]; } || fail "outer size is ${ow}x${oh}, not 500x350"
+{ [ "$ox" = 50 ] && [ "$oy" = 50 ]; } || fail "outer position is ($ox, $oy), not (50, 50)"
 
 # --- title screen; it also shows where the view begins
-view=''
+# The view in a shot as the checker finds it ("X Y W H"), and as the checker's arguments.
+view='' view_rect=()
 title_ready() {
-  still title && view=$(check find-view "$at/title.ppm" "$cx" "$cy" "$cw" "$ch") &&
-    check title "$at/title.ppm" $view "$logo" "$notice" >"$work/title.txt"
+  still title && view=$(check find-view "$at/title.ppm" "$cx" "$cy" "$cw" "$ch") && read -r -a view_rect <<<"$view" &&
+    check title "$at/title.ppm" "${view_rect[@]}" "$logo" "$notice" >"$work/title.txt"
 }
 if ! wait_for 10000 title_ready; then
   cat "$work/title.txt" 2>/dev/null
@@ -158,7 +160,7 @@ wait_for 10000 win_gone "$dialog" || fail "a count of 10 and Enter did not close
 window_back "$main_win" "main window"
 log "settings accepted"
 
-quiz_ok() { still "$1" && check quiz "$at/$1.ppm" $view "$tile" >"$work/$1.txt"; }
+quiz_ok() { still "$1" && check quiz "$at/$1.ppm" "${view_rect[@]}" "$tile" >"$work/$1.txt"; }
 wait_for 10000 quiz_ok q0 || { cat "$work/q0.txt"; fail "the quiz screen is not shown after the dialog"; }
 log "quiz screen checked"
 picture quiz
@@ -167,7 +169,7 @@ picture quiz
 # (what the checker said, and its status, in $work/shows.txt)
 shows() {
   local status
-  check label "$at/$1.ppm" $view "$2" "$3" >"$work/shows.txt" 2>&1
+  check label "$at/$1.ppm" "${view_rect[@]}" "$2" "$3" >"$work/shows.txt" 2>&1
   status=$?
   echo "(status $status)" >>"$work/shows.txt"
   return $status
@@ -238,7 +240,7 @@ for question in $(seq 1 10); do
     # without it ended: so it showed for at most the time between.
     mark='' mark_from='' mark_seen='' mark_until='' final=''
     for n in $(seq 1 "$states"); do
-      kind=$(check verdict "$at/$shot_name-$n.ppm" $view) || fail "question $question, $key: the checker failed on a shot"
+      kind=$(check verdict "$at/$shot_name-$n.ppm" "${view_rect[@]}") || fail "question $question, $key: the checker failed on a shot"
       read -r t_before t_end < <(sed -n "${n}p" "$work/$shot_name.times")
       if [ "${kind%% *}" != none ]; then
         [ -z "$final" ] || fail "question $question, $key: a red mark came back after it had gone"
@@ -254,7 +256,7 @@ for question in $(seq 1 10); do
     [ -n "$mark" ] || fail "question $question, $key: no red verdict mark on the screen"
     if [ -z "$final" ]; then
       # Still showing the mark after 400 ms of no change: a busy machine; the pause must end yet.
-      verdict_off() { shot "$1" && [ "$(check verdict "$at/$1.ppm" $view)" = none ]; }
+      verdict_off() { shot "$1" && [ "$(check verdict "$at/$1.ppm" "${view_rect[@]}")" = none ]; }
       wait_for 3000 verdict_off "$shot_name" || fail "question $question, $key: the verdict mark stays on the screen"
       final=$shot_name
     else
@@ -284,7 +286,7 @@ for question in $(seq 1 10); do
   [ -n "$answered" ] || fail "question $question: none of the four arrows was judged right"
   accepted_keys[$answered]=1
   if [ "$question" -lt 10 ]; then
-    check quiz "$at/$final.ppm" $view "$tile" >"$work/$final.txt" ||
+    check quiz "$at/$final.ppm" "${view_rect[@]}" "$tile" >"$work/$final.txt" ||
       { cat "$work/$final.txt"; fail "question $question: no quiz screen after the right answer"; }
     current=$final
   fi
@@ -301,7 +303,7 @@ if [ -n "$pictures" ]; then
 fi
 
 # The result of 20 to 29, 10 questions, with the wrong answers counted above, every line whole.
-result_ok() { still "$1" && check result "$at/$1.ppm" $view "$tile" 20 29 10 "$wrong_total" >"$work/$1.txt"; }
+result_ok() { still "$1" && check result "$at/$1.ppm" "${view_rect[@]}" "$tile" 20 29 10 "$wrong_total" >"$work/$1.txt"; }
 wait_for 3000 result_ok result || { cat "$work/result.txt"; fail "no result screen after the tenth right answer"; }
 log "result screen checked"
 picture result

@@ -58,13 +58,13 @@ backend_frame() {
   cx=0 cy=0 cw=$gw ch=$gh
   log "outer frame $outer: ${ow}x${oh} at ($ox, $oy); client area ${cw}x${ch} at ($gx, $gy)"
   if [ -z "$wm_pid" ]; then
-    [ "$cw" = 500 ] && [ "$ch" = 350 ] || fail "without a window manager the window is ${cw}x${ch}, not 500x350"
+    { [ "$cw" = 500 ] && [ "$ch" = 350 ]; } || fail "without a window manager the window is ${cw}x${ch}, not 500x350"
   fi
 }
 
 # The menu bar is part of the client window: the view begins below it.
 backend_view() {
-  [ "$vy" -ge 10 ] && [ "$vy" -le 60 ] || fail "menu bar height $vy is implausible"
+  { [ "$vy" -ge 10 ] && [ "$vy" -le 60 ]; } || fail "menu bar height $vy is implausible"
 }
 
 # Qt activates its new windows and gives them the X focus itself.

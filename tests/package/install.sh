@@ -8,6 +8,7 @@
 # Usage: install.sh DEB_DIR
 set -uo pipefail
 deb_dir=$1
+# shellcheck source=../support/xserver.sh
 . "$(dirname "$0")/../support/xserver.sh"
 # Window names are matched as UTF-8.
 export LC_ALL=C.UTF-8
@@ -34,6 +35,7 @@ apt() {
   DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=120 -y -q "$@" >"$work/apt.log" 2>&1 ||
     { cat "$work/apt.log"; return 1; }
 }
+# shellcheck disable=SC2317 # run by the EXIT trap
 cleanup() {
   local pid
   for pid in "$app_pid" "$xvfb_pid"; do
@@ -76,15 +78,16 @@ mkdir -m 700 "$work/runtime"
 QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" tovik >"$work/app.log" 2>&1 &
 app_pid=$!
 app_alive() { kill -0 "$app_pid" 2>/dev/null; }
+# shellcheck disable=SC2317 # run by wait_for
 app_ended() { ! app_alive; }
 visible_windows() { xdotool search --onlyvisible --name '' 2>/dev/null | sort; }
+# shellcheck disable=SC2317 # run by wait_for
 shown_or_ended() { xdotool search --onlyvisible --name '^Vorrin 2\.0$' >/dev/null 2>&1 || ! app_alive; }
-wait_for 30000 shown_or_ended && app_alive ||
+{ wait_for 30000 shown_or_ended && app_alive; } ||
   { cat "$work/app.log"; fail "the installed program showed no window \"Vorrin 2.0\""; }
 before=$(visible_windows)
 xdotool key alt+g
-menu_open() { comm -13 <(echo "$before") <(visible_windows) | grep -q .; }
-wait_for 10000 menu_open || fail "Alt+G opened no menu"
+wait_for 10000 appeared visible_windows || fail "Alt+G opened no menu"
 xdotool key x
 wait_for 10000 app_ended || fail "Game > Exit (Alt+G, X) did not end the program"
 wait "$app_pid"

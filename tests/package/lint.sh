@@ -17,7 +17,7 @@ mkdir -p "$out" && rm -f "$out"/*.deb || exit 1
 "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$stage" >"$stage/cpack.log" 2>&1 ||
   { cat "$stage/cpack.log"; fail "cpack could not make the package"; }
 debs=("$stage"/*.deb)
-[ ${#debs[@]} = 1 ] && [ -f "${debs[0]}" ] || fail "cpack made ${#debs[@]} packages, not one: ${debs[*]}"
+{ [ ${#debs[@]} = 1 ] && [ -f "${debs[0]}" ]; } || fail "cpack made ${#debs[@]} packages, not one: ${debs[*]}"
 deb=${debs[0]}
 name=$(basename "$deb")
 [[ $name = tovik_*_$(dpkg --print-architecture).deb ]] || fail "the package is named $name"

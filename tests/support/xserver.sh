@@ -1,4 +1,5 @@
 # Sourced by the tests that run the real program on a virtual X server.
+# shellcheck shell=bash
 
 now_ms() { local t=${EPOCHREALTIME//[.,]/}; echo $((t / 1000)); }
 
@@ -19,8 +20,7 @@ wait_for() {
 # stop_process PID: TERM, and KILL if it has not ended after 3 s.
 stop_process() {
   kill "$1" 2>/dev/null || return 0
-  local i
-  for i in $(seq 60); do
+  for _ in $(seq 60); do
     kill -0 "$1" 2>/dev/null || break
     sleep 0.05
   done
@@ -110,6 +110,7 @@ popups() {
   done | sort
 }
 # appeared LIST: whether LIST (a function) now prints a window it did not print into $before.
+# shellcheck disable=SC2154 # before is the caller's
 appeared() { comm -13 <(echo "$before") <("$1") | grep -q .; }
 
 # program_test_frame NAME: the frame of a test that runs the real program on X servers of its own:
@@ -123,6 +124,7 @@ program_test_frame() {
   xvfb_pid='' app_pid=''
   trap end_program_test EXIT
   trap 'exit 1' INT TERM
+  # shellcheck disable=SC2317 # the test calls it
   fail() {
     echo "FAIL: $*"
     [ -s "$work/app.log" ] && { echo "--- program output:"; cat "$work/app.log"; }

@@ -47,7 +47,7 @@ backend_frame() {
   read -r wx wy ww wh cx cy cw ch < <(check window 'Vorrin 2.0') || fail "the checker finds no window \"Vorrin 2.0\""
   log "Windows: outer ${ww}x${wh} at ($wx, $wy), client area ${cw}x${ch} at ($cx, $cy) of it"
   [ "$wx $wy $ww $wh" = "$ox $oy $ow $oh" ] || fail "Windows puts the window at ($wx, $wy) ${ww}x${wh}, X at ($ox, $oy) ${ow}x${oh}"
-  [ "$cx" -ge 1 ] && [ "$cx" -le 8 ] && [ $((cx + cw + cx)) = 500 ] && [ $((cy + ch + cx)) = 350 ] ||
+  { [ "$cx" -ge 1 ] && [ "$cx" -le 8 ] && [ $((cx + cw + cx)) = 500 ] && [ $((cy + ch + cx)) = 350 ]; } ||
     fail "implausible frame: client area ${cw}x${ch} at ($cx, $cy) in a 500x350 window"
   # The pointer rests on the main window, where no dialog covers it: without a window manager the
   # X focus follows it, and Wine hands the keys on to its own active window.
