@@ -48,10 +48,24 @@ MessageIcon IconOf(HWND box)
 
 }  // namespace
 
+// Of watchers alive together (a test's own and the fallback of a modal run inside it), the first
+// one records and closes each box: a later one that ticked first would close it unrecorded.
 struct MessageBoxWatcher::State {
+    State() { Watchers().push_back(this); }
+    ~State() { std::erase(Watchers(), this); }
+    State(const State&) = delete;
+    State& operator=(const State&) = delete;
+    static std::vector<State*>& Watchers()
+    {
+        static std::vector<State*> watchers;
+        return watchers;
+    }
+
     std::vector<ShownMessage> shown;
     std::set<HWND> seen;
     Ticker ticker{[this] {
+        if (Watchers().front() != this)
+            return;
         for (HWND box : NewDialogWindows(seen)) {
             if (WndFromHwnd(box))
                 continue;  // one of the program's dialogs
