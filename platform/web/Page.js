@@ -5,7 +5,7 @@
 Module.tovik = (function () {
   'use strict';
 
-  const EventKind = { Paint: 1, KeyDown: 2, LButtonDown: 3, Command: 4, Close: 5, DialogCommand: 6 };
+  const EventKind = { Paint: 1, KeyDown: 2, LButtonDown: 3, Command: 4, Close: 5, DialogCommand: 6, Timer: 7 };
   // The framework's message box and dialog commands.
   const IDOK = 1, IDCANCEL = 2;
   const FaceOf = { 'ＭＳ 明朝': '"Tovik Mincho"', 'ＭＳ Ｐゴシック': '"Tovik PGothic"' };
@@ -22,6 +22,21 @@ Module.tovik = (function () {
   async function next() {
     while (!queue.length) await new Promise((resolve) => { wake = resolve; });
     return queue.shift();
+  }
+  // A timer's event waits in the queue until it is taken out, and no second one joins it meanwhile,
+  // as the system's timer messages do.
+  const timers = new Map();
+  function setTimer(id, ms) {
+    killTimer(id);
+    timers.set(id, setInterval(() => {
+      if (!queue.some((e) => e.kind === EventKind.Timer && e.a === id)) post(EventKind.Timer, 0, id);
+    }, ms));
+  }
+  function killTimer(id) {
+    clearInterval(timers.get(id));
+    timers.delete(id);
+    const at = queue.findIndex((e) => e.kind === EventKind.Timer && e.a === id);
+    if (at >= 0) queue.splice(at, 1);
   }
 
   let root = null;
@@ -581,6 +596,36 @@ Module.tovik = (function () {
     layerDown(d.el);
   }
 
+  // --- the view's description for assistive technology -----------------------------------------
+  // A mirror of the view in the DOM, beside the canvas: the screen's name and description, its
+  // items (a press on a pressable one is a click at its press point); what a change brings is
+  // read out from a live region.
+  let mirror = null;
+  const AccessibleRoles = ['note', 'button', 'img'];
+  function describeView(name, description, items, announce) {
+    if (!frame.el) return;
+    if (!mirror) {
+      mirror = el('div', 'view-mirror', frame.el);
+      mirror.setAttribute('role', 'group');
+      mirror.list = el('div', null, mirror);
+      mirror.live = el('div', null, mirror);
+      mirror.live.setAttribute('aria-live', 'polite');
+    }
+    mirror.setAttribute('aria-label', name);
+    mirror.setAttribute('aria-description', description);
+    mirror.list.textContent = '';
+    for (const item of items) {
+      const e = el(item.pressable ? 'button' : 'div', null, mirror.list);
+      e.setAttribute('role', AccessibleRoles[item.role] || 'note');
+      e.setAttribute('aria-label', item.name);
+      if (item.description) e.setAttribute('aria-description', item.description);
+      e.tabIndex = -1;
+      if (item.pressable)
+        e.addEventListener('click', () => { if (!modalDepth) post(EventKind.LButtonDown, frame.viewId, item.x, item.y); });
+    }
+    if (announce) mirror.live.textContent = announce;
+  }
+
   // --- files and the end ------------------------------------------------------------------------
   // The browser's file chooser; the chosen file's name, or '' when none was chosen.
   function chooseFile() {
@@ -617,7 +662,10 @@ Module.tovik = (function () {
     EventKind, next, post, createFrame, setCaption, showFrame, addMenuPopup, addMenuItem, addAccelerator,
     rectangle, textOut, drawText, createBitmap, deleteCanvas, bitBlt, messageBox, openDialog,
     addDialogControl, focusFirstTabStop, editText, setEditText, radioChecked, setRadioChecked,
-    focusDialogControl, closeDialog, chooseFile, showEnded, setMinimized,
+    focusDialogControl, closeDialog, chooseFile, showEnded, setMinimized, setTimer, killTimer, describeView,
+    pending() { return queue.length; },
+    // The CSS font the page draws a face in, at a size in the canvas's pixels.
+    font(face, px) { return cssFont(face, px, 1); },
     measureBaseUnits(face, px) {
       const ctx = document.createElement('canvas').getContext('2d');
       ctx.font = px + 'px ' + (FaceOf[face] || '"Tovik PGothic"') + ', sans-serif';
