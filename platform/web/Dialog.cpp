@@ -54,12 +54,17 @@ int CDialog::DoModal()
     while (!m_bEnded && !QuitRequested())
         PumpMessage(this);
     page::CloseDialog(handle);
+    UnbindControls(handle);
     AttachPeer(*this, nullptr);
     return m_bEnded ? m_nModalResult : IDCANCEL;
 }
 
+// Hidden at once, as the systems hide an ended dialog: the owner is the active window again
+// before the loop ends.
 void CDialog::EndDialog(int nResult)
 {
+    if (const WndPeer* peer = PeerOf(this))
+        page::CloseDialog(peer->handle);
     m_bEnded = true;
     m_nModalResult = nResult;
 }

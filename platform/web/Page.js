@@ -487,8 +487,11 @@ Module.tovik = (function () {
     client.style.width = width + 'px';
     client.style.height = height + 'px';
     client.style.font = px + 'px ' + (FaceOf[face] || '"Tovik PGothic"') + ', sans-serif';
+    win.dataset.serial = handle.serial;
     handle.el = win;
     handle.client = client;
+    // Its keys come through the page's one key handler, also when no frame is there yet.
+    document.addEventListener('keydown', onKeyDown, true);
     layerUp(win);
     dialogs.push(handle);
     modalDepth++;
@@ -545,6 +548,9 @@ Module.tovik = (function () {
     }
     if (kind !== 2 && (style & 0xF) !== 7 && !control.input) control.tabIndex = tabStop ? 0 : -1;
     if (!(style & 0x10000000)) control.hidden = true;
+    // The template's id and text, as the system's controls hold them.
+    control.dataset.id = id;
+    control.dataset.text = text;
     if (!d.controls.has(id)) d.controls.set(id, control);
   }
 

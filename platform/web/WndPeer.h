@@ -16,3 +16,5 @@ struct WndPeer {
 };
 
 const WndPeer* PeerOf(const CWnd* wnd);  // null for null or unattached windows
+// The controls DDX_Control bound go with their dialog: their CWnds let go of it.
+void UnbindControls(int dialog);

@@ -33,6 +33,32 @@ class Quiet(http.server.SimpleHTTPRequestHandler):
         pass
 
 
+# CDP's modifier bits.
+ALT, CTRL, SHIFT = 1, 2, 8
+
+
+def serve_request(driver, request):
+    """Input through the browser's own input handling (trusted events, their default actions
+    included), or a shot of a part of the page as PNG data."""
+    cdp = driver.execute_cdp_cmd
+    kind = request['kind']
+    if kind == 'key':
+        key = {k: request[k] for k in ('key', 'code', 'windowsVirtualKeyCode', 'modifiers', 'location')}
+        text = request.get('text')
+        cdp('Input.dispatchKeyEvent', {'type': 'keyDown' if text else 'rawKeyDown', **key, **({'text': text} if text else {})})
+        cdp('Input.dispatchKeyEvent', {'type': 'keyUp', **key})
+    elif kind == 'click':
+        for event in ('mousePressed', 'mouseReleased'):
+            cdp('Input.dispatchMouseEvent', {'type': event, 'x': request['x'], 'y': request['y'], 'button': 'left',
+                                              'buttons': 1 if event == 'mousePressed' else 0, 'clickCount': 1})
+    elif kind == 'text':
+        cdp('Input.insertText', {'text': request['text']})
+    elif kind == 'shot':
+        clip = {k: request[k] for k in ('x', 'y', 'width', 'height')}
+        return cdp('Page.captureScreenshot', {'format': 'png', 'clip': {**clip, 'scale': 1}})['data']
+    return None
+
+
 def main():
     if os.path.commonpath([ROOT, PROGRAM]) != ROOT:
         sys.exit(f'run-test.py: {PROGRAM} is not under {ROOT}')
@@ -62,10 +88,14 @@ def main():
                                        [('arg', a) for a in ARGUMENTS])
         driver.get(f'http://127.0.0.1:{server.server_address[1]}/tests/web/test-page.html?{query}')
         end = time.time() + LIMIT_SECONDS
+        driver.set_script_timeout(30)
         while True:
-            run = driver.execute_script('return {lines: tovikRun.lines.splice(0), status: tovikRun.status}')
+            run = driver.execute_async_script('tovikRun.collect(arguments[arguments.length - 1])')
             for line in run['lines']:
                 print(line, flush=True)
+            for request in run['requests']:
+                driver.execute_script('tovikRun.answer(arguments[0], arguments[1])', request['id'],
+                                      serve_request(driver, request))
             if run['status'] is not None:
                 status = run['status']
                 break

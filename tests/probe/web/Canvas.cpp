@@ -19,13 +19,13 @@ EM_ASYNC_JS(int, probe_decode_file, (const char* path, int* size), {
     try { bytes = FS.readFile(UTF8ToString(path)); } catch (e) { return 0; }
     let image;
     try {
-        image = await createImageBitmap(new Blob([bytes], { type: 'image/bmp' }),
-                                        { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
+        image = await createImageBitmap(new Blob([bytes], { type: "image/bmp" }),
+                                        { colorSpaceConversion: "none", premultiplyAlpha: "none" });
     } catch (e) { return 0; }
-    const canvas = document.createElement('canvas');
+    const canvas = document.createElement("canvas");
     canvas.width = image.width;
     canvas.height = image.height;
-    const ctx = canvas.getContext('2d');
+    const ctx = canvas.getContext("2d");
     ctx.drawImage(image, 0, 0);
     Module.probeDecoded = ctx.getImageData(0, 0, image.width, image.height).data;
     HEAP32[size >> 2] = image.width;
@@ -36,13 +36,17 @@ EM_JS(void, probe_take_decoded, (unsigned* out), {
     Module.probe.copyPixels(Module.probeDecoded, HEAPU32, out >> 2);
     Module.probeDecoded = null;
 });
+EM_JS(void, probe_take_text, (char* buffer, int size), {
+    stringToUTF8(Module.probeText, buffer, size);
+    Module.probeText = null;
+});
 EM_JS(void, probe_read_canvas, (int canvas, int x, int y, int w, int h, unsigned* out), {
     Module.probe.copyPixels(Module.tovik.pixels(canvas, x, y, w, h), HEAPU32, out >> 2);
 });
 // The advance of text and the line cell of the face in the page's font for it, as the canvas
 // measures them.
 EM_JS(void, probe_measure, (const char* face, int px, const char* text, int* out), {
-    const ctx = (Module.probeMeasurer = Module.probeMeasurer || document.createElement('canvas').getContext('2d'));
+    const ctx = (Module.probeMeasurer = Module.probeMeasurer || document.createElement("canvas").getContext("2d"));
     ctx.font = Module.tovik.font(UTF8ToString(face), px);
     const m = ctx.measureText(UTF8ToString(text));
     HEAP32[out >> 2] = Math.round(m.width);
@@ -67,6 +71,14 @@ TextBox Measure(const FontHandle& font, const CString& text)
 }
 
 }  // namespace
+
+std::string TakeText(int length)
+{
+    std::string text(std::size_t(length) + 1, '\0');
+    probe_take_text(text.data(), length + 1);
+    text.resize(std::size_t(length));
+    return text;
+}
 
 Picture CanvasPicture(int canvas, CRect r)
 {
