@@ -116,15 +116,27 @@ start_session() {
   session_alive && return 0
   stop_session
   rm -f "$session/display.new"
-  detached bash -c "exec Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>'$session/display.new'" \
-    </dev/null >"$session/xvfb.log" 2>&1
-  local xvfb=$! i
-  for i in $(seq 200); do
-    x_answers "$session/display.new" && break
-    kill -0 $xvfb 2>/dev/null || fail "Xvfb did not start: $(cat "$session/xvfb.log")"
-    sleep 0.05
+  # A display number picked at random from a range no desktop uses, as the tests' own servers do
+  # (tests/support/xserver.sh); one that another server holds makes this one end, and the next is
+  # tried.
+  local xvfb='' n i attempt
+  for attempt in 1 2 3 4 5; do
+    while :; do
+      n=$((1000 + (RANDOM * 32768 + RANDOM) % 30000))
+      [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || xdpyinfo -display ":$n" >/dev/null 2>&1 || break
+    done
+    echo "$n" >"$session/display.new"
+    detached Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp </dev/null >"$session/xvfb.log" 2>&1
+    xvfb=$!
+    for i in $(seq 200); do
+      kill -0 "$xvfb" 2>/dev/null || break
+      x_answers "$session/display.new" && break 2
+      sleep 0.05
+    done
+    kill "$xvfb" 2>/dev/null
+    xvfb=''
   done
-  x_answers "$session/display.new" || fail "Xvfb gave no display that answers within 10 s"
+  [ -n "$xvfb" ] || fail "Xvfb gave no display that answers: $(cat "$session/xvfb.log")"
   echo $xvfb >"$session/xvfb.pid"
   export DISPLAY=:$(head -n1 "$session/display.new")
   # The server outlives its last program by ten minutes at most; the X server goes with it.

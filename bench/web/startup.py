@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """The page's start in headless Chromium from a local server: milliseconds from navigation to the
 first frame with the title's notice line drawn (the last thing the title paint draws), for the
-program's page and for bare.html (the same faces, only the notice line on a canvas), and what
-the page loads, as served compressed (gzip -9; the WOFF2 faces as they are).
+program's page and for bare.html (the same faces, only the notice line on a canvas), each page
+run followed by a bare one, and what the page loads, as served compressed (gzip -9; the WOFF2
+faces as they are).
 
 Usage: startup.py SITE_DIR [RUNS]
 """
@@ -93,10 +94,13 @@ def main():
         shutil.rmtree(profile, ignore_errors=True)
     page, bare = statistics.median(times['page']), statistics.median(times['bare'])
     print(f'first title frame, median of {RUNS}: page {page:.0f} ms, bare page {bare:.0f} ms, ratio {page / bare:.2f}')
+    # Each page run against the bare run right after it: the machine's load changes less between the two.
+    pairs = sorted(p / b for p, b in zip(times['page'], times['bare']))
+    print(f'  ratio run by run: median {statistics.median(pairs):.2f}, min {pairs[0]:.2f}, max {pairs[-1]:.2f}')
     print(f"  page runs: {' '.join(f'{t:.0f}' for t in times['page'])}")
     print(f"  bare runs: {' '.join(f'{t:.0f}' for t in times['bare'])}")
     total = 0
-    for name in ['index.html', 'tovik.css', 'tovik.js', 'tovik.wasm', 'fonts/tovik-mincho.woff2', 'fonts/tovik-pgothic.woff2']:
+    for name in ['index.html', 'tovik.js', 'tovik.wasm', 'fonts/tovik-mincho.woff2', 'fonts/tovik-pgothic.woff2']:
         data = open(os.path.join(SITE, name), 'rb').read()
         served = len(data) if name.endswith('.woff2') else len(gzip.compress(data, 9))
         total += served

@@ -36,7 +36,7 @@ void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl)
     if (PeerOf(&rControl))
         return;
     if (const int dialog = DialogHandle(pDX)) {
-        AttachPeer(rControl, WndPeerPtr(new WndPeer{WndPeer::Kind::DialogControl, dialog, nIDC}));
+        AttachPeer(rControl, MakeWndPeer(WndPeer::Kind::DialogControl, dialog, nIDC));
         bound.emplace(dialog, &rControl);
     }
 }

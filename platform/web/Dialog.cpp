@@ -45,7 +45,7 @@ int CDialog::DoModal()
                                MulDiv(item.y, unitY, 8), MulDiv(item.cx, unitX, 4), MulDiv(item.cy, unitY, 8),
                                item.text ? item.text : "", item.resourceId ? icon.c_str() : nullptr);
     }
-    AttachPeer(*this, WndPeerPtr(new WndPeer{WndPeer::Kind::Dialog, handle}));
+    AttachPeer(*this, MakeWndPeer(WndPeer::Kind::Dialog, handle));
     m_bEnded = false;
     m_nModalResult = -1;
 

@@ -46,11 +46,10 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, CDocument* document, const CRuntimeC
         page::AddAccelerator(entry.flags, entry.key, entry.command);
 
     const int border = (m_dwStyle & WS_THICKFRAME) ? SizingFrame : FixedFrame;
-    WndPeerPtr peer(new WndPeer{WndPeer::Kind::Frame, viewCanvas});
+    WndPeerPtr peer = MakeWndPeer(WndPeer::Kind::Frame, viewCanvas);
     peer->clientWidth = std::max(1, cx - 2 * border);
     peer->clientHeight = std::max(
         1, cy - 2 * border - ((m_dwStyle & WS_CAPTION) == WS_CAPTION ? CaptionBar : 0) - (menu.empty() ? 0 : MenuBar));
-    peer->text = m_strTitle;
     AttachPeer(*this, std::move(peer));
     return CreateActiveView(document, viewClass);
 }

@@ -17,6 +17,9 @@ Module.tovik = (function () {
   let wake = null;
   function post(kind, target, a, b) {
     queue.push({ kind, target, a: a | 0, b: b | 0 });
+    // A test that sets Module.tovik.commandsSeen to an array sees every command handed on.
+    const seen = Module.tovik && Module.tovik.commandsSeen;
+    if (kind === EventKind.Command && seen) seen.push(a | 0);
     if (wake) { const w = wake; wake = null; w(); }
   }
   async function next() {
@@ -314,7 +317,8 @@ Module.tovik = (function () {
     frame.clientHeight = clientHeight;
     fitView();
     frame.el.classList.add('shown');
-    frame.view.focus();
+    // Without scrolling it into view, the focus needs no layout before the first frame is drawn.
+    frame.view.focus({ preventScroll: true });
   }
 
   // --- drawing ----------------------------------------------------------------------------------
@@ -687,13 +691,22 @@ Module.tovik = (function () {
   };
 })();
 
-// A file of the program's own file system as an address the page can show (the icon); null for
-// none.
+// A file of the program's own file system as an address the page can show (the icon), the same
+// one each time; null for none. A data address: a blob's would cost a round trip to the browser's
+// blob registry before the first frame.
+const tovikFileUrls = new Map();
 function tovikFileUrl(pathPointer) {
   if (!pathPointer) return null;
-  try {
-    return URL.createObjectURL(new Blob([FS.readFile(UTF8ToString(pathPointer))], { type: 'image/x-icon' }));
-  } catch (e) {
-    return null;
+  const path = UTF8ToString(pathPointer);
+  if (!tovikFileUrls.has(path)) {
+    let url = null;
+    try {
+      const bytes = FS.readFile(path);
+      let binary = '';
+      for (let i = 0; i < bytes.length; ++i) binary += String.fromCharCode(bytes[i]);
+      url = 'data:image/x-icon;base64,' + btoa(binary);
+    } catch (e) {}
+    tovikFileUrls.set(path, url);
   }
+  return tovikFileUrls.get(path);
 }

@@ -26,6 +26,6 @@ BOOL CView::Create(CFrameWnd* parent, CDocument* document)
     m_pDocument = document;
     if (document)
         document->m_pView = this;
-    AttachPeer(*this, WndPeerPtr(new WndPeer{WndPeer::Kind::View, frame->handle}));
+    AttachPeer(*this, MakeWndPeer(WndPeer::Kind::View, frame->handle));
     return TRUE;
 }

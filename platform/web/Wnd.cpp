@@ -13,7 +13,6 @@ void CWnd::SetWindowText(const CString& text)
     WndPeer* peer = Peer();
     if (!peer || peer->kind != WndPeer::Kind::Frame)
         return;
-    peer->text = text;
     page::SetCaption(text.c_str());
 }
 

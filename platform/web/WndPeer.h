@@ -11,10 +11,13 @@ struct WndPeer {
     int handle;  // Frame: its view's canvas; View: its canvas; Dialog and DialogControl: the dialog
     int controlId;  // DialogControl: its id in the dialog
     int clientWidth = 0, clientHeight = 0;  // Frame: the client area under the menu bar
-    CString text;  // Frame: its caption
     bool visible = false;
 };
 
+inline WndPeerPtr MakeWndPeer(WndPeer::Kind kind, int handle, int controlId = 0)
+{
+    return WndPeerPtr(new WndPeer(kind, handle, controlId));
+}
 const WndPeer* PeerOf(const CWnd* wnd);  // null for null or unattached windows
 // The controls DDX_Control bound go with their dialog: their CWnds let go of it.
 void UnbindControls(int dialog);

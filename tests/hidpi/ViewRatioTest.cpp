@@ -1,19 +1,22 @@
 #include <QtMath>
 
-#include "tests/app/ShellFixture.h"
+#include "platform/qt/QtCanvas.h"
+#include "platform/qt/WndPeer.h"
+#include "tests/behaviour/shell/ShellTest.h"
 
 namespace {
 
 // The real shell on a screen with TOVIK_TEST_RATIO device pixels per coordinate.
 class ViewRatioTest : public ShellTest {
 protected:
-    qreal Ratio() const { return view->devicePixelRatio(); }
+    QWidget* View() const { return PeerWidget(shell.View()); }
+    qreal Ratio() const { return View()->devicePixelRatio(); }
 
     // What the view puts on the screen, in the screen's pixels (the offscreen platform's own copy
     // of a scaled window holds only part of it).
     QImage PresentedPixels() const
     {
-        QImage shown = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QImage shown = View()->grab().toImage().convertToFormat(QImage::Format_RGB32);
         shown.setDevicePixelRatio(1);
         return shown;
     }
@@ -21,7 +24,7 @@ protected:
     // What `paint` draws on a canvas of the view's size at the screen's ratio.
     QImage RenderedPixels(const std::function<void(CDC&)>& paint) const
     {
-        QImage image(qCeil(view->width() * Ratio()), qCeil(view->height() * Ratio()), QImage::Format_RGB32);
+        QImage image(qCeil(View()->width() * Ratio()), qCeil(View()->height() * Ratio()), QImage::Format_RGB32);
         image.setDevicePixelRatio(Ratio());
         image.fill(Qt::white);
         std::unique_ptr<CDC> dc(NewCanvasOnImage(image));

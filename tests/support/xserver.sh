@@ -31,27 +31,39 @@ stop_process() {
   wait "$1" 2>/dev/null
 }
 
-# start_xvfb DIR [Xvfb option...]: an X server on a display it picks itself, which it writes to
-# DIR/display; sets xvfb_pid and exports DISPLAY once the server answers a client there, not as
-# soon as the number is written (nor ending the wait when the file does not exist yet). One that
-# ends first is replaced, twice at most; fails, with the server's own words in DIR/xvfb.log, when
-# none answers within 20 s.
+# start_xvfb DIR [Xvfb option...]: an X server of its own, on a display number picked at random
+# from a range no desktop uses (X servers that pick the lowest free number themselves, started side
+# by side by tests of several builds, can end up one listening where another holds the lock);
+# writes the number to DIR/display, sets xvfb_pid and exports DISPLAY once the server answers a
+# client there. A number that another server holds makes ours end at once, and another number is
+# tried; fails, with the server's own words in DIR/xvfb.log, when none answers within 20 s.
 start_xvfb() {
-  local dir=$1 end attempt
+  local dir=$1 end n
   shift
   end=$(($(now_ms) + 20000))
-  for attempt in 1 2 3; do
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp "$@" 3>"$dir/display" 2>"$dir/xvfb.log" &
+  while [ "$(now_ms)" -lt "$end" ]; do
+    n=$(free_display_number)
+    echo "$n" >"$dir/display"
+    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp "$@" 2>"$dir/xvfb.log" &
     xvfb_pid=$!
     if wait_for $((end - $(now_ms))) xvfb_answers "$dir/display"; then
-      export DISPLAY=:$(head -n1 "$dir/display")
+      export DISPLAY=:$n
       return 0
     fi
     stop_process "$xvfb_pid"
-    [ "$(now_ms)" -lt "$end" ] || break
   done
   xvfb_pid=''
   return 1
+}
+
+# free_display_number: a display number between 1000 and 30999 that no server seems to hold.
+free_display_number() {
+  local n
+  while :; do
+    n=$((1000 + (RANDOM * 32768 + RANDOM) % 30000))
+    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || xdpyinfo -display ":$n" >/dev/null 2>&1 || break
+  done
+  echo "$n"
 }
 
 # xvfb_answers FILE: whether the server xvfb_pid answers a client on the display number in FILE:

@@ -32,6 +32,19 @@ CHOICES = {'Up': (170, 100, 320, 160), 'Left': (20, 160, 170, 220), 'Down': (170
            'Right': (320, 160, 470, 220)}
 ARROW = {'Up': Keys.ARROW_UP, 'Left': Keys.ARROW_LEFT, 'Down': Keys.ARROW_DOWN, 'Right': Keys.ARROW_RIGHT}
 
+# The accelerators (res/Accelerators.cpp): the key as the browser's input has it (key, code, Windows
+# key code), its modifiers (CDP's: Alt 1, Ctrl 2, Shift 8) and the command (platform/StandardIds.h).
+ALT, CTRL, SHIFT = 1, 2, 8
+ACCELERATORS = [
+    ('Ctrl+O', CTRL, ('o', 'KeyO', 79), 57601), ('Ctrl+N', CTRL, ('n', 'KeyN', 78), 57600),
+    ('Ctrl+S', CTRL, ('s', 'KeyS', 83), 57603), ('Ctrl+Z', CTRL, ('z', 'KeyZ', 90), 57643),
+    ('Ctrl+X', CTRL, ('x', 'KeyX', 88), 57635), ('Ctrl+C', CTRL, ('c', 'KeyC', 67), 57634),
+    ('Ctrl+V', CTRL, ('v', 'KeyV', 86), 57637), ('Alt+Backspace', ALT, ('Backspace', 'Backspace', 8), 57643),
+    ('Shift+Delete', SHIFT, ('Delete', 'Delete', 46), 57635), ('Ctrl+Insert', CTRL, ('Insert', 'Insert', 45), 57634),
+    ('Shift+Insert', SHIFT, ('Insert', 'Insert', 45), 57637), ('F6', 0, ('F6', 'F6', 117), 57680),
+    ('Shift+F6', SHIFT, ('F6', 'F6', 117), 57681),
+]
+
 # In the page: draws the expected text with the page's own drawing code on a white canvas the
 # size of the view, and compares the two in one rectangle by their ink (pixels far from the
 # background: dark ones, or red ones for the verdict): the share of ink the two have in common.
@@ -108,6 +121,14 @@ class Page:
     def keys(self, *keys):
         ActionChains(self.d).send_keys(*keys).perform()
 
+    def press(self, modifiers, key):
+        """A key pressed while modifiers are held, as the browser's input hands it to the page, without
+        the modifier keys' own presses (which reach the view as keys of their own)."""
+        name, code, vk = key
+        event = {'modifiers': modifiers, 'key': name, 'code': code, 'windowsVirtualKeyCode': vk}
+        self.d.execute_cdp_cmd('Input.dispatchKeyEvent', dict(event, type='rawKeyDown'))
+        self.d.execute_cdp_cmd('Input.dispatchKeyEvent', dict(event, type='keyUp'))
+
     def reads(self, text, rect, px, centre=True, colour=0):
         """How much of the expected text's ink the view shows in rect (1.0: exactly it)."""
         region = [rect[0] + 2, rect[1] + 2, rect[2] - rect[0] - 4, rect[3] - rect[1] - 4]
@@ -154,6 +175,9 @@ def main():
     server = serve(SITE)
     url = f'http://127.0.0.1:{server.server_address[1]}/'
     driver = browser(os.path.join(WORK, 'profile'))
+    # The file chooser stays in the page for the test to give it a file, as no one can pick one.
+    driver.execute_cdp_cmd('Page.enable', {})
+    driver.execute_cdp_cmd('Page.setInterceptFileChooserDialog', {'enabled': True})
     try:
         play(Page(driver), url)
     finally:
@@ -255,6 +279,33 @@ def play(p, url):
         p.wait('the result screen', lambda: p.reads(text, (box[0], top, box[2], top + 27 + 8), 27) > 0.95)
         p.expect_reads('result', text, (box[0], top, box[2], top + 27 + 8), 27)
     p.frame_shot('web-result')
+
+    # --- the accelerators on the result screen, where any key the view gets goes back to the title:
+    # each becomes its command and the result stays. Ctrl+O's file chooser gets a file made here, and
+    # the caption shows its name; Ctrl+N makes the document a new one.
+    chosen = os.path.join(WORK, 'drill.tvk')
+    with open(chosen, 'w') as f:
+        f.write('drill\n')
+    d.execute_script('Module.tovik.commandsSeen = []')
+    first = box[1] + lines[0][1] * 27
+    for name, modifiers, key, command in ACCELERATORS:
+        p.press(modifiers, key)
+        if name == 'Ctrl+O':
+            chooser = p.wait('the file chooser', lambda: d.find_elements(By.CSS_SELECTOR, 'input.file-chooser'))
+            chooser[0].send_keys(chosen)
+            p.wait('the chosen file in the caption', lambda: p.text_of('.frame .caption-text') == 'Tovik - drill.tvk')
+            if d.title != 'Tovik - drill.tvk':
+                fail(f'after Ctrl+O the page is titled "{d.title}"')
+            log('Ctrl+O: the file chooser; the caption and the page title read "Tovik - drill.tvk"')
+        if name == 'Ctrl+N':
+            p.wait('the new document in the caption', lambda: p.text_of('.frame .caption-text') == 'Tovik - 無題')
+        seen = p.wait(f'{name} handed on', lambda: d.execute_script(
+            'const s = Module.tovik.commandsSeen; return s.length ? s.splice(0) : null'))
+        if seen != [command]:
+            fail(f'{name} handed on the commands {seen}, not [{command}]')
+        if p.reads(lines[0][0], (box[0], first, box[2], first + 27 + 8), 27) < 0.95:
+            fail(f'{name} reached the view: the result screen is gone')
+    log(f'{len(ACCELERATORS)} accelerators: each its command, none reached the view')
 
     # --- any key: the title; Go to title from a quiz; the about box
     p.keys('a')

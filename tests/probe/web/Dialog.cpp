@@ -348,7 +348,7 @@ OwnerWindow::OwnerWindow() : m_state(std::make_unique<State>())
 {
     const int canvas = page::CreateFrame("owner", 500, 350, OwnerStyle, nullptr);
     page::ShowFrame(494, 306);
-    WndPeerPtr peer(new WndPeer{WndPeer::Kind::Frame, canvas});
+    WndPeerPtr peer = MakeWndPeer(WndPeer::Kind::Frame, canvas);
     peer->text = "owner";
     AttachPeer(m_state->wnd, std::move(peer));
     probe_count_input(canvas);

@@ -53,8 +53,9 @@ public:
         GetKeyboardState(m_saved);
         BYTE keys[256];
         std::copy(std::begin(m_saved), std::end(m_saved), keys);
-        keys[VK_SHIFT] = keys[VK_LSHIFT] = (modifiers & Shift) ? 0x80 : 0;
-        keys[VK_CONTROL] = keys[VK_LCONTROL] = (modifiers & Ctrl) ? 0x80 : 0;
+        const BYTE down = 0x80, up = 0;
+        keys[VK_SHIFT] = keys[VK_LSHIFT] = (modifiers & Shift) ? down : up;
+        keys[VK_CONTROL] = keys[VK_LCONTROL] = (modifiers & Ctrl) ? down : up;
         SetKeyboardState(keys);
     }
     ~HeldModifiers() { SetKeyboardState(m_saved); }

@@ -1,41 +1,18 @@
 #include <filesystem>
-#include <fstream>
 
-#include "ShellFixture.h"
-#include "app/MainFrame.h"
-#include "app/TovikDoc.h"
-#include "app/TovikView.h"
-#include "platform/DocTemplate.h"
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
 #include "platform/Document.h"
 #include "platform/win32/WideText.h"
-#include "res/ResourceIds.h"
+#include "tests/probe/Shell.h"
 
-namespace {
-// The layer's names are UTF-8; std::filesystem takes a narrow name in the system code page.
-std::filesystem::path Utf8Path(std::string_view name) { return std::u8string(name.begin(), name.end()); }
-
-// A folder of its own under the system's temporary folder, removed with everything in it.
-struct TemporaryFolder {
-    TemporaryFolder()
-    {
-        path = std::filesystem::temp_directory_path() / ("tovik-shell-" + std::to_string(GetCurrentProcessId()));
-        std::filesystem::create_directories(path);
-    }
-    ~TemporaryFolder() { std::filesystem::remove_all(path); }
-    std::string File(const char* name) const
-    {
-        const std::filesystem::path file = path / Utf8Path(name);
-        std::ofstream(file) << "whatever is in it stays unread\n";
-        return Narrow(file.wstring());
-    }
-    std::string Name(const char* name) const { return Narrow((path / Utf8Path(name)).wstring()); }
-    std::filesystem::path path;
-};
-}  // namespace
+// What only Windows has: its devices and named pipes, which no document may be read from.
 
 TEST(File, OpensOnlyRegularDiskFiles)
 {
-    TemporaryFolder folder;
+    probe::ScratchFolder folder;
     const std::string file = folder.File("drill.tvk");
     const std::wstring pipeName = L"\\\\.\\pipe\\tovik-shell-test";
     HANDLE pipe =
@@ -43,7 +20,7 @@ TEST(File, OpensOnlyRegularDiskFiles)
     ASSERT_NE(pipe, INVALID_HANDLE_VALUE);
     const std::pair<const char*, std::string> refused[] = {
         {"missing file", folder.Name("missing")},
-        {"directory", Narrow(folder.path.wstring())},
+        {"directory", folder.Path()},
         {"the null device", "NUL"},
         {"the null device in a folder", folder.Name("nul")},
         {"device path", "\\\\.\\NUL"},
@@ -59,38 +36,9 @@ TEST(File, OpensOnlyRegularDiskFiles)
     CFile f;
     EXPECT_TRUE(f.Open(file.c_str()));
     // Read-only, and shared: the file stays the user's to change or remove meanwhile.
-    EXPECT_TRUE(std::filesystem::remove(file));
+    EXPECT_TRUE(std::filesystem::remove(Widen(file)));
     f.Close();
-    EXPECT_FALSE(std::filesystem::exists(file));
-}
-
-TEST_F(ShellTest, NewAndOpenRetitleTheFrameAndLeaveTheQuizOnItsQuestion)
-{
-    TemporaryFolder folder;
-    const std::string file = folder.File("元素.tvk");
-    StartQuiz();
-    const GameState before = State();
-    CDocument* document = cframe->GetActiveDocument();
-
-    PressKey('N', Ctrl);
-    EXPECT_EQ(WindowText(frame), L"Tovik - 無題");
-    EXPECT_EQ(cframe->GetActiveDocument(), document);  // the one document, re-initialised
-
-    ASSERT_NE(document->GetDocTemplate()->OpenDocumentFile(file.c_str()), nullptr);
-    EXPECT_EQ(WindowText(frame), L"Tovik - 元素.tvk");
-    {
-        // A name that can't be opened: the layer's message over the frame, and nothing changes.
-        ModalCloser closer;
-        const std::string missing = folder.Name("missing");
-        EXPECT_EQ(document->GetDocTemplate()->OpenDocumentFile(missing.c_str()), nullptr);
-        ASSERT_EQ(closer.dialogs, 1);
-        EXPECT_EQ(Narrow(closer.texts[0]), missing + "\nこのファイルを開けません。");
-    }
-    Pump();
-    EXPECT_EQ(WindowText(frame), L"Tovik - 元素.tvk");
-    EXPECT_EQ(GetFocus(), view);
-    EXPECT_EQ(State(), before);
-    EXPECT_EQ(Presented(), QuizScreen(State()));
+    EXPECT_FALSE(folder.Exists("drill.tvk"));
 }
 
 // The document's title is its file's name: what follows the last slash or backslash, or a drive.
@@ -109,55 +57,6 @@ TEST(Document, TitleIsTheLastComponentOfThePath)
         CDocument document;
         document.SetPathName(path);
         EXPECT_EQ(document.GetTitle(), CString(title)) << path;
-    }
-}
-
-// Exit, the close box and the window menu's Close end the program's loop at once with status 0.
-TEST_F(ShellTest, ExitAndCloseEndRunWithStatusZero)
-{
-    const std::pair<const char*, std::function<void()>> ways[] = {
-        {"Game > Exit", [&] { PostMessageW(frame, WM_COMMAND, MAKEWPARAM(ID_APP_EXIT, 0), 0); }},
-        {"close box", [&] { PostMessageW(frame, WM_SYSCOMMAND, SC_CLOSE, 0); }},
-        {"Alt+F4", [&] { PostKey(VK_F4, Alt); }},
-    };
-    for (const auto& [name, way] : ways) {
-        SCOPED_TRACE(name);
-        if (!frame) {
-            TheGameState() = GameState{};
-            ASSERT_TRUE(theApp.InitInstance());
-            Attach();
-        }
-        ModalCloser closer;
-        HWND closing = frame;
-        way();
-        // A watchdog: a loop that does not end by itself ends with 99.
-        const UINT_PTR watchdog = SetTimer(nullptr, 0, 3000, [](HWND, UINT, UINT_PTR, DWORD) { PostQuitMessage(99); });
-        EXPECT_EQ(theApp.Run(), 0);
-        KillTimer(nullptr, watchdog);
-        EXPECT_EQ(closer.dialogs, 0);
-        EXPECT_FALSE(IsWindow(closing));
-        EXPECT_EQ(AfxGetMainWnd(), nullptr);  // Run ended with ExitInstance
-        frame = nullptr;
-    }
-}
-
-// A name on the command line that can't be opened: the layer's message, no window, and
-// InitInstance's caller gets the failure.
-TEST(CommandLine, ANameThatCantBeOpenedEndsBeforeAnyWindow)
-{
-    TemporaryFolder folder;
-    for (const std::string& name : {folder.Name("missing"), Narrow(folder.path.wstring())}) {
-        SCOPED_TRACE(name);
-        theApp.AddDocTemplate(new CSingleDocTemplate(IDR_APP_FRAME, &CTovikDoc::runtimeClass, &CMainFrame::runtimeClass,
-                                                     &CTovikView::runtimeClass));
-        CCommandLineInfo info;
-        info.ParseParam(name.c_str(), FALSE, TRUE);
-        ModalCloser closer;
-        EXPECT_FALSE(theApp.ProcessShellCommand(info));
-        EXPECT_EQ(closer.dialogs, 1);
-        EXPECT_EQ(AfxGetMainWnd(), nullptr);
-        EXPECT_EQ(FindWindowW(L"TovikFrame128", nullptr), nullptr);
-        theApp.ExitInstance();
     }
 }
 
@@ -198,7 +97,7 @@ std::wstring TakeMessageOf(DWORD processId)
 // wildcard is part of the name.
 TEST(CommandLine, TheProgramTakesItsFileNameAsTheSystemSplitsIt)
 {
-    TemporaryFolder folder;
+    probe::ScratchFolder folder;
     folder.File("drill.tvk");  // a file the wildcard would match
     const std::wstring at = Widen(folder.Name(""));
     const std::pair<std::wstring, std::wstring> cases[] = {

@@ -1,13 +1,20 @@
 #include <gtest/gtest.h>
 
-#include "support/DibSurface.h"
+#include <memory>
+#include <vector>
 
-using namespace dib;
+#include "platform/win32/GdiCanvas.h"
+#include "platform/win32/GdiHandle.h"
+#include "platform/win32/WideText.h"
+#include "tests/probe/Canvas.h"
+#include "tests/win32/support/DibSection.h"
+
+using probe::Mincho;
 
 // A GDI object deleted while a canvas has it selected lives on until it is deselected, and goes then.
 TEST(GdiCanvas, DeletedSelectedObjectIsFreedOnceDeselected)
 {
-    Surface surface(100, 100);
+    probe::Surface surface(100, 100);
     HGDIOBJ redHandle = nullptr;
     bool aliveWhileSelected = false;
     bool freedWhenDeselected = false;
@@ -45,7 +52,7 @@ TEST(GdiCanvas, MappedFaceHasEveryGlyphOfTheScreensTexts)
 
 TEST(GdiCanvas, DeletedItPutsTheContextsOwnObjectsBackAndFreesWhatItHeld)
 {
-    Surface surface(10, 10);
+    DibSection surface(10, 10);
     HDC hdc = surface.Hdc();
     HBRUSH own = CreateSolidBrush(0x00FF00);
     SelectObject(hdc, own);
@@ -91,7 +98,7 @@ TEST(GdiCanvas, PointFontsAskForTheEmHeightInTheFaceNamed)
         {"200 points", 2000, "ＭＳ 明朝", -267},
         {"another face, as given", 120, "ＭＳ Ｐゴシック", -16},
     };
-    Surface surface(1, 1);
+    DibSection surface(1, 1);
     std::unique_ptr<CDC> dc(NewCanvasOnHdc(surface.Hdc()));
     ASSERT_EQ(GetDeviceCaps(surface.Hdc(), LOGPIXELSY), 96);
     for (const Case& c : cases) {

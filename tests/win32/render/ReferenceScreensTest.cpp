@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "support/DibSurface.h"
+#include "tests/probe/Canvas.h"
 #include "tests/render/reference/ReferenceScreens.h"
-#include "tests/support/RectContains.h"
 
-using namespace dib;
+using namespace probe;
 
 // Outside the text areas GDI draws every screen exactly as the Qt backend does.
 TEST(ReferenceScreens, GdiDrawsWhatQtDrawsBesideTheText)

@@ -2,7 +2,7 @@
 #include <thread>
 
 #include "platform/Runtime.h"
-#include "tests/app/PauseObserver.h"
+#include "tests/behaviour/shell/PauseObserver.h"
 
 namespace {
 std::function<void()> pauseObserver;

@@ -1,26 +1,26 @@
 #include <sys/stat.h>
 #include <unistd.h>
-#include <cstdio>
 
+#include <QDir>
+#include <QFileInfo>
+#include <QMainWindow>
 #include <QTemporaryDir>
 
-#include "ShellFixture.h"
 #include "app/MainFrame.h"
+#include "app/TovikApp.h"
 #include "app/TovikDoc.h"
 #include "app/TovikView.h"
 #include "platform/DocTemplate.h"
 #include "platform/Document.h"
+#include "platform/qt/WndPeer.h"
 #include "res/ResourceIds.h"
+#include "tests/behaviour/shell/ShellTest.h"
+#include "tests/support/ModalWindows.h"
+
+// What only the Qt backend has: its own Open dialog, names of files that are no regular files,
+// which Linux shows in it and takes on the command line, and its paths.
 
 namespace {
-QString WriteFile(const QTemporaryDir& dir, const char* name)
-{
-    const QString path = dir.filePath(name);
-    FILE* f = std::fopen(path.toLocal8Bit().constData(), "w");
-    std::fputs("whatever is in it stays unread\n", f);
-    std::fclose(f);
-    return path;
-}
 
 // Names that can't be opened as documents; none of them may block the program.
 struct Unopenable {
@@ -45,6 +45,9 @@ void ExpectCantOpenMessage(const ModalCloser& closer, const QString& path)
     ASSERT_EQ(closer.messages.size(), 1u);
     EXPECT_EQ(closer.messages[0].text, path + "\nこのファイルを開けません。");
 }
+
+QWidget* View(const probe::Shell& shell) { return PeerWidget(shell.View()); }
+
 }  // namespace
 
 // The document's title is its file's name: what follows the last slash; a backslash is a
@@ -65,32 +68,31 @@ TEST(Document, TitleIsTheLastComponentOfThePath)
     }
 }
 
-TEST_F(ShellTest, NewAndOpenRetitleTheFrameAndLeaveTheQuizOnItsQuestion)
+// The file chosen in the Open dialog is opened; a name that can't be opened gives a message and
+// changes nothing. (The dialog itself enters a directory and refuses a missing name: those two
+// take the way of the dialog's choice directly.)
+TEST_F(ShellTest, TheOpenDialogOpensTheChosenFileOrSaysItCant)
 {
     QTemporaryDir dir;
-    const QString file = WriteFile(dir, "drill.tvk");
+    const QString file = dir.filePath("drill.tvk");
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("whatever is in it stays unread\n");
+    }
     StartQuiz();
     const GameState before = State();
-    CDocument* document = frame->GetActiveDocument();
-
-    QTest::keyClick(view, Qt::Key_N, Qt::ControlModifier);
-    QApplication::processEvents();
-    EXPECT_EQ(window->windowTitle(), QString("Tovik - 無題"));
-    EXPECT_EQ(frame->GetActiveDocument(), document);  // the one document, re-initialised
-
+    CDocument* document = shell.Frame()->GetActiveDocument();
     {
         ModalCloser closer;
         closer.fileToOpen = file;
-        QTest::keyClick(view, Qt::Key_O, Qt::ControlModifier);
+        QTest::keyClick(View(shell), Qt::Key_O, Qt::ControlModifier);
         EXPECT_EQ(closer.dialogs, 1);
         EXPECT_TRUE(closer.messages.empty());
     }
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    EXPECT_EQ(window->windowTitle(), QString("Tovik - drill.tvk"));
+    ASSERT_TRUE(shell.WaitForViewFocus());
+    EXPECT_EQ(shell.Caption(), "Tovik - drill.tvk");
 
-    // A name that can't be opened, chosen in the Open dialog: a message, and nothing changes. (The
-    // dialog itself enters a directory and refuses a missing name: those two take the way of the
-    // dialog's choice directly.)
     for (const Unopenable& name : UnopenableNames(dir)) {
         SCOPED_TRACE(name.what);
         ModalCloser closer;
@@ -98,16 +100,15 @@ TEST_F(ShellTest, NewAndOpenRetitleTheFrameAndLeaveTheQuizOnItsQuestion)
             EXPECT_EQ(document->GetDocTemplate()->OpenDocumentFile(name.path.toLocal8Bit().constData()), nullptr);
         } else {
             closer.fileToOpen = name.path;
-            QTest::keyClick(view, Qt::Key_O, Qt::ControlModifier);
+            QTest::keyClick(View(shell), Qt::Key_O, Qt::ControlModifier);
             EXPECT_EQ(closer.dialogs, 2);  // the Open dialog, then the message
         }
         ExpectCantOpenMessage(closer, name.path);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-        EXPECT_EQ(window->windowTitle(), QString("Tovik - drill.tvk"));
+        ASSERT_TRUE(shell.WaitForViewFocus());
+        EXPECT_EQ(shell.Caption(), "Tovik - drill.tvk");
     }
-
     EXPECT_EQ(State(), before);
-    EXPECT_EQ(Presented(), QuizScreen(State()));
+    EXPECT_EQ(shell.Shown(), QuizScreen(State()));
     EXPECT_TRUE(QFile::exists(file));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System).size(), 3);
 }
@@ -121,49 +122,19 @@ TEST_F(ShellTest, TheOpenDialogLeavesNothingOnDisk)
         << "the tests run with a temporary home";
     {
         ModalCloser closer;
-        QTest::keyClick(view, Qt::Key_O, Qt::ControlModifier);
+        QTest::keyClick(View(shell), Qt::Key_O, Qt::ControlModifier);
         EXPECT_EQ(closer.dialogs, 1);
     }
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    ASSERT_TRUE(shell.WaitForViewFocus());
     const QDir::Filters all = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
     EXPECT_EQ(QDir(config).entryList(all).join(' ').toStdString(), "");
     EXPECT_EQ(QDir(home + "/.config").entryList(all).join(' ').toStdString(), "");
 }
 
-// Exit, the close box and the window menu's Close end the program's loop at once with status 0.
-TEST_F(ShellTest, ExitAndCloseEndTheProgramWithStatusZero)
+// Names of what is no regular file, on the command line: the layer's message, no window.
+TEST(CommandLine, ANameOfNoRegularFileEndsBeforeAnyWindow)
 {
-    const std::pair<const char*, std::function<void()>> ways[] = {
-        {"Game > Exit", [&] { ActionFor(ID_APP_EXIT, true)->trigger(); }},
-        {"close box", [&] { window->close(); }},
-    };
-    for (const auto& [name, way] : ways) {
-        SCOPED_TRACE(name);
-        if (!window) {
-            TheGameState() = GameState{};
-            ASSERT_TRUE(theApp.InitInstance());
-            window = dynamic_cast<QMainWindow*>(PeerWidget(AfxGetMainWnd()));
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-        }
-        ModalCloser closer;
-        QTimer::singleShot(0, way);
-        QTimer watchdog;
-        watchdog.setSingleShot(true);
-        QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(99); });
-        watchdog.start(3000);
-        EXPECT_EQ(QApplication::exec(), 0);
-        EXPECT_EQ(closer.dialogs, 0);
-        EXPECT_FALSE(window->isVisible());
-        theApp.ExitInstance();
-        window = nullptr;
-    }
-}
-
-// A name on the command line that can't be opened: the layer's message, no window, and
-// InitInstance's caller gets the failure.
-TEST(CommandLine, ANameThatCantBeOpenedEndsBeforeAnyWindow)
-{
-    InstallFontSubstitutions();
+    probe::PrepareShell();
     QTemporaryDir dir;
     for (const Unopenable& name : UnopenableNames(dir)) {
         SCOPED_TRACE(name.what);
@@ -171,23 +142,24 @@ TEST(CommandLine, ANameThatCantBeOpenedEndsBeforeAnyWindow)
                                                      &CTovikView::runtimeClass));
         CCommandLineInfo info;
         info.ParseParam(name.path.toLocal8Bit().constData(), FALSE, TRUE);
-        EXPECT_EQ(info.m_nShellCommand, CCommandLineInfo::FileOpen);
         ModalCloser closer;
         EXPECT_FALSE(theApp.ProcessShellCommand(info));
         ExpectCantOpenMessage(closer, name.path);
         EXPECT_EQ(AfxGetMainWnd(), nullptr);
-        EXPECT_EQ(theApp.m_pMainWnd, nullptr);
-        for (QWidget* w : QApplication::topLevelWidgets())
-            EXPECT_FALSE(w->isVisible() && qobject_cast<QMainWindow*>(w));
+        EXPECT_EQ(probe::ShownFrames(), 0);
         theApp.ExitInstance();
     }
 }
 
 TEST(CommandLine, OneFileNameOpensIt)
 {
-    InstallFontSubstitutions();
+    probe::PrepareShell();
     QTemporaryDir dir;
-    const QString file = WriteFile(dir, "start.tvk");
+    const QString file = dir.filePath("start.tvk");
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
     theApp.AddDocTemplate(new CSingleDocTemplate(IDR_APP_FRAME, &CTovikDoc::runtimeClass, &CMainFrame::runtimeClass,
                                                  &CTovikView::runtimeClass));
     CCommandLineInfo info;

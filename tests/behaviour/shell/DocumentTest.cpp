@@ -6,8 +6,7 @@
 #include "res/ResourceIds.h"
 
 // A view that outlives its document (a frame kept after its document is freed) is left with no
-// document rather than a freed one, and its own end reaches nothing of it. The layer's alone: both
-// backends' tests run it.
+// document rather than a freed one, and its own end reaches nothing of it.
 TEST(Document, AViewThatOutlivesItsDocumentHasNone)
 {
     auto* document = dynamic_cast<CDocument*>(CTovikDoc::runtimeClass.CreateObject());

@@ -1,0 +1,219 @@
+#include <algorithm>
+#include <string>
+
+#include "res/ResourceIds.h"
+#include "tests/behaviour/shell/ShellTest.h"
+#include "tests/probe/Backend.h"
+#include "tests/support/ChoiceBoxes.h"
+
+using namespace probe;
+
+namespace {
+
+struct Accelerator {
+    const char* name;  // of the row
+    UINT key;
+    int modifiers;
+    UINT command;
+};
+
+const Accelerator accelerators[] = {
+    {"CtrlN", 'N', Ctrl, ID_FILE_NEW},
+    {"CtrlO", 'O', Ctrl, ID_FILE_OPEN},
+    {"CtrlS", 'S', Ctrl, ID_FILE_SAVE},
+    {"CtrlZ", 'Z', Ctrl, ID_EDIT_UNDO},
+    {"CtrlX", 'X', Ctrl, ID_EDIT_CUT},
+    {"CtrlC", 'C', Ctrl, ID_EDIT_COPY},
+    {"CtrlV", 'V', Ctrl, ID_EDIT_PASTE},
+    {"AltBackspace", vk::Back, Alt, ID_EDIT_UNDO},
+    {"ShiftDelete", vk::Delete, Shift, ID_EDIT_CUT},
+    {"CtrlInsert", vk::Insert, Ctrl, ID_EDIT_COPY},
+    {"ShiftInsert", vk::Insert, Shift, ID_EDIT_PASTE},
+    {"F6", vk::F6, NoModifiers, ID_NEXT_PANE},
+    {"ShiftF6", vk::F6, Shift, ID_PREV_PANE},
+};
+
+void PrintTo(const Accelerator& a, std::ostream* os) { *os << a.name; }
+
+std::size_t Occurrences(const std::vector<UINT>& values, UINT value)
+{
+    return std::size_t(std::count(values.begin(), values.end(), value));
+}
+
+CPoint Centre(LayoutRect box) { return CPoint((box.left + box.right) / 2, (box.top + box.bottom) / 2); }
+
+class AcceleratorKey : public ShellTest, public ::testing::WithParamInterface<Accelerator> {};
+
+}  // namespace
+
+// In Result every key-down that reaches the view returns to the title, so a Result that stays
+// Result shows the key never got there; in Quiz the question and counters must not move.
+TEST_P(AcceleratorKey, BecomesItsCommandAndNeverReachesTheView)
+{
+    const Accelerator& a = GetParam();
+    for (GamePhase phase : allPhases) {
+        SCOPED_TRACE(PhaseName(phase));
+        EnterPhase(phase);
+        const GameState before = State();
+        shell.ClearRecords();
+        {
+            ModalCloser closer;  // Ctrl+O's Open dialog
+            shell.PressKey(a.key, a.modifiers);
+            EXPECT_EQ(closer.Dialogs(), a.command == ID_FILE_OPEN ? 1 : 0);
+        }
+        ASSERT_TRUE(shell.WaitForViewFocus());
+        EXPECT_EQ(Occurrences(shell.AcceleratorCommands(), a.command), 1u);
+        EXPECT_EQ(shell.ViewKeyDowns(), std::vector<KeyDown>{});
+        EXPECT_EQ(State(), before);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, AcceleratorKey, ::testing::ValuesIn(accelerators),
+                         [](const ::testing::TestParamInfo<Accelerator>& info) { return info.param.name; });
+
+TEST_F(ShellTest, KeysThatReachTheView)
+{
+    // Space starts a game from the title; an arrow is judged in the quiz.
+    StartQuiz();
+    const int remaining = State().remaining;
+    shell.PressKey(CorrectArrow());
+    EXPECT_EQ(State().remaining, remaining - 1);
+    shell.PressKey(WrongArrow());
+    EXPECT_EQ(State().wrong, 1);
+    // A held key: each key-down the system repeats is judged on its own.
+    for (int i = 0; i < 2; ++i)
+        shell.RepeatKey(WrongArrow());
+    EXPECT_EQ(State().wrong, 3);
+
+    // Modifier keys, Tab and letters each return from the result screen to the title.
+    const std::pair<const char*, UINT> keys[] = {
+        {"Shift", vk::Shift}, {"Ctrl", vk::Control}, {"Tab", vk::Tab}, {"Q", 'Q'}, {"Esc", vk::Escape},
+    };
+    for (const auto& [name, key] : keys) {
+        SCOPED_TRACE(name);
+        EnterPhase(GamePhase::Result);
+        shell.ClearRecords();
+        shell.PressKey(key);
+        EXPECT_EQ(shell.ViewKeyDowns(), (std::vector<KeyDown>{{key, false}}));
+        EXPECT_EQ(State().phase, GamePhase::Title);
+        EXPECT_TRUE(shell.ViewHasFocus());
+    }
+}
+
+// The system's own keyboard input: Ctrl's key-down reaches the view with its own code, N held
+// with it becomes New.
+TEST_F(ShellTest, RealCtrlNGivesCtrlToTheViewAndNToTheAccelerators)
+{
+    EnterPhase(GamePhase::Result);
+    shell.ClearRecords();
+    shell.Type({{vk::Control, false}, {'N', false}, {'N', true}, {vk::Control, true}});
+    EXPECT_EQ(shell.ViewKeyDowns(), (std::vector<KeyDown>{{vk::Control, false}}));
+    EXPECT_EQ(Occurrences(shell.AcceleratorCommands(), ID_FILE_NEW), 1u);
+    EXPECT_EQ(State().phase, GamePhase::Title);  // by Ctrl's key-down
+}
+
+// Keys held with Alt, and F10, reach the view's window as the system's keys, which go on to
+// default processing and never to the game.
+TEST_F(ShellTest, AltCombinationsAndF10NeverReachTheView)
+{
+    EnterPhase(GamePhase::Result);
+    const std::tuple<const char*, UINT, int> keys[] = {
+        {"Alt", vk::Menu, Alt},        {"Alt+Q", 'Q', Alt},           {"Alt+Up", vk::Up, Alt},
+        {"Alt+Z", 'Z', Alt},           {"Alt+Space", vk::Space, Alt}, {"Ctrl+Alt+Q", 'Q', Alt | Ctrl},
+        {"F10", vk::F10, NoModifiers}, {"Shift+F10", vk::F10, Shift},
+    };
+    for (const auto& [name, key, modifiers] : keys) {
+        SCOPED_TRACE(name);
+        shell.ClearRecords();
+        shell.PressKey(key, modifiers);
+        HandlePending();
+        EXPECT_EQ(shell.ViewKeyDowns(), (std::vector<KeyDown>{{key, true}}));
+        EXPECT_EQ(State().phase, GamePhase::Result);
+    }
+}
+
+// Alt held through an accelerator key is no lone Alt: its release, before or after the key's,
+// opens no menu, and the next key goes to the game.
+TEST_F(ShellTest, AfterAnAcceleratorWithAltTheNextKeyReachesTheView)
+{
+    for (const Accelerator& a : accelerators) {
+        if (!(a.modifiers & Alt))
+            continue;
+        for (const bool altFirst : {false, true}) {
+            SCOPED_TRACE(std::string(a.name) + (altFirst ? ", Alt released first" : ", Alt released last"));
+            EnterPhase(GamePhase::Result);
+            shell.ClearRecords();
+            shell.Type({{vk::Menu, false},
+                        {a.key, false},
+                        {altFirst ? vk::Menu : a.key, true},
+                        {altFirst ? a.key : vk::Menu, true},
+                        {'Q', false},
+                        {'Q', true}});
+            EXPECT_EQ(Occurrences(shell.AcceleratorCommands(), a.command), 1u);
+            EXPECT_EQ(shell.MenuModes(), 0);
+            const std::vector<KeyDown> keys = shell.ViewKeyDowns();
+            ASSERT_FALSE(keys.empty());
+            EXPECT_EQ(keys.back(), (KeyDown{'Q', false}));
+            EXPECT_EQ(State().phase, GamePhase::Title);
+            EXPECT_TRUE(shell.ViewHasFocus());
+        }
+    }
+    // A lone Alt gives the menu bar the keyboard on Windows; Qt's menu bar here takes no lone Alt
+    // (its style on Linux does no Alt navigation), and the key goes on to the view's window.
+    shell.ClearRecords();
+    shell.Type({{vk::Menu, false}, {vk::Menu, true}});
+    EXPECT_EQ(shell.MenuModes(), backend == Backend::Win32 ? 1 : 0);
+    EXPECT_TRUE(shell.WaitForViewFocus());
+}
+
+// Alt with a menu's mnemonic opens that menu.
+TEST_F(ShellTest, AltAndAMnemonicOpenItsMenu)
+{
+    const std::pair<UINT, int> menus[] = {{'G', 0}, {'H', 1}};
+    for (const auto& [key, position] : menus) {
+        SCOPED_TRACE(char(key));
+        shell.ClearRecords();
+        shell.PressKey(key, Alt);
+        EXPECT_EQ(shell.MenusOpened(), std::vector<int>{position});
+        EXPECT_TRUE(shell.WaitForViewFocus());
+        EXPECT_EQ(State().phase, GamePhase::Title);
+    }
+}
+
+TEST_F(ShellTest, LeftPressesReachTheViewInClientCoordinates)
+{
+    shell.Click(CPoint(100, 100), Button::Right);
+    shell.Click(CPoint(100, 100), Button::Middle);
+    EXPECT_EQ(State().phase, GamePhase::Title);
+    {
+        ModalCloser closer;
+        shell.Click(CPoint(5, 5));
+        EXPECT_EQ(State().phase, GamePhase::Quiz);
+    }
+    ASSERT_TRUE(shell.WaitForViewFocus());
+    // The top box spans (170, 100) to (320, 160) of the view: its corners are in, the points
+    // just outside are not.
+    const bool topIsRight = State().question.choices[0] == State().question.answer;
+    for (const CPoint outside : {CPoint(169, 100), CPoint(170, 99)}) {
+        shell.Click(outside);
+        EXPECT_EQ(State().wrong, 0);
+    }
+    const int remaining = State().remaining;
+    shell.Click(topIsRight ? CPoint(170, 100) : CPoint(319, 159));
+    EXPECT_EQ(State().remaining, topIsRight ? remaining - 1 : remaining);
+    EXPECT_EQ(State().wrong, topIsRight ? 0 : 1);
+}
+
+// In a game of one question, a double click on a wrong box then a click on the right one: the
+// second press of the double click comes as a double click, which the view leaves to default
+// processing, so the result counts one wrong answer.
+TEST_F(ShellTest, ADoubleClickIsOnePress)
+{
+    StartQuiz(1);
+    shell.Clicks(Centre(ChoiceBox(State(), false)), 2);
+    EXPECT_EQ(State().wrong, 1);
+    EXPECT_EQ(State().phase, GamePhase::Quiz);
+    shell.Clicks(Centre(ChoiceBox(State(), true)), 1);
+    EXPECT_EQ(State().phase, GamePhase::Result);
+    EXPECT_EQ(State().wrong, 1);  // 不正解数 001
+}
