@@ -300,6 +300,12 @@ EM_JS(void, probe_ask_frame, (), {
     requestAnimationFrame(() => Module.probeFrames++);
 });
 EM_JS(int, probe_frames, (), { return Module.probeFrames; });
+// The frame's caption bar as it reads, for TakeText.
+EM_JS(int, probe_frame_caption, (), {
+    const caption = document.querySelector(".frame .caption-text");
+    Module.probeText = caption ? caption.textContent : "";
+    return lengthBytesUTF8(Module.probeText);
+});
 // A menu item by its label, chosen with the mouse from its menu; false for none.
 EM_ASYNC_JS(int, probe_choose_menu_item, (const char* label), {
     const shown = UTF8ToString(label).replace(/&(&?)/g, "$1");
@@ -348,9 +354,7 @@ OwnerWindow::OwnerWindow() : m_state(std::make_unique<State>())
 {
     const int canvas = page::CreateFrame("owner", 500, 350, OwnerStyle, nullptr);
     page::ShowFrame(494, 306);
-    WndPeerPtr peer = MakeWndPeer(WndPeer::Kind::Frame, canvas);
-    peer->text = "owner";
-    AttachPeer(m_state->wnd, std::move(peer));
+    AttachPeer(m_state->wnd, MakeWndPeer(WndPeer::Kind::Frame, canvas));
     probe_count_input(canvas);
     Pump();
 }
@@ -358,7 +362,7 @@ OwnerWindow::OwnerWindow() : m_state(std::make_unique<State>())
 OwnerWindow::~OwnerWindow() { AttachPeer(m_state->wnd, nullptr); }
 
 CWnd& OwnerWindow::Wnd() { return m_state->wnd; }
-CString OwnerWindow::Caption() const { return PeerOf(&m_state->wnd)->text; }
+CString OwnerWindow::Caption() const { return CString(TakeText(probe_frame_caption())); }
 void OwnerWindow::PressKey(UINT vk) { PressKeyInView(vk, NoModifier); }
 
 void OwnerWindow::Click(CPoint at)
@@ -397,7 +401,7 @@ Program::~Program()
 }
 
 bool Program::Started() const { return m_state->started; }
-CString Program::MainCaption() const { return PeerOf(m_state->frame)->text; }
+CString Program::MainCaption() const { return CString(TakeText(probe_frame_caption())); }
 void Program::PressKey(UINT vk, int modifiers) { PressKeyInView(vk, modifiers); }
 
 void Program::Click(CPoint inView)
