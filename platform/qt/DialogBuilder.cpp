@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QTextLayout>
 
+#include "platform/DialogAccessibility.h"
 #include "platform/MulDiv.h"
 #include "platform/StandardIds.h"
 #include "platform/WinApp.h"
@@ -74,36 +75,6 @@ void InstallControlAccessibility()
     (void)installed;
 }
 
-// An edit box is named by the static text on its right in the same row ("番から"), and described by
-// the one below it (the range it takes), each the first such after it in the template.
-void NameEditBoxes(const DialogTemplate& dialogTemplate, const std::vector<QWidget*>& items)
-{
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        auto* edit = qobject_cast<QLineEdit*>(items[i]);
-        if (!edit)
-            continue;
-        const QRect box = edit->geometry();
-        QString name, description;
-        for (std::size_t j = i + 1; j < items.size(); ++j) {
-            const DialogItemTemplate& item = dialogTemplate.items[j];
-            if (item.controlClass == DialogControlClass::Edit)
-                break;
-            auto* label = qobject_cast<StaticTextControl*>(items[j]);
-            if (!label)
-                continue;
-            const QRect r = label->geometry();
-            const QString text = StripMnemonics(label->text());
-            if (name.isEmpty() && r.left() >= box.right() && r.top() < box.bottom() && box.top() < r.bottom())
-                name = text;
-            else if (description.isEmpty() && r.top() >= box.bottom() - 1 && r.left() < box.right() &&
-                     box.left() < r.right())
-                description = text;
-        }
-        edit->setAccessibleName(name);
-        edit->setAccessibleDescription(description);
-    }
-}
-
 }  // namespace
 
 DialogBaseUnits BaseUnitsOf(const QFont& font)
@@ -129,7 +100,6 @@ QFont DialogFontOf(const DialogTemplate& dialogTemplate)
 StaticTextControl::StaticTextControl(const QString& text, bool centred, QWidget* parent)
     : QWidget(parent), m_text(text), m_centred(centred)
 {
-    setAccessibleName(StripMnemonics(text));
 }
 
 std::vector<StaticTextControl::Line> StaticTextControl::layoutLines() const
@@ -200,13 +170,21 @@ void StaticTextControl::paintText(QPainter& painter) const
 
 GroupBoxControl::GroupBoxControl(const QString& text, QWidget* parent) : QWidget(parent), m_text(text)
 {
-    setAccessibleName(StripMnemonics(text).trimmed());
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void GroupBoxControl::paintEvent(QPaintEvent*)
+void GroupBoxControl::paintFrame(QPainter& painter) const
 {
-    QPainter painter(this);
+    painter.save();
+    painter.translate(pos());
+    painter.setClipRect(rect(), Qt::IntersectClip);
+    painter.setFont(font());
+    paintOwnFrame(painter);
+    painter.restore();
+}
+
+void GroupBoxControl::paintOwnFrame(QPainter& painter) const
+{
     const int textHeight = CellHeight(font());
     const QRect frame(0, textHeight / 2, width() - 1, height() - textHeight / 2 - 1);
     painter.setPen(palette().color(QPalette::Light));
@@ -272,7 +250,6 @@ TemplateDialog::TemplateDialog(const DialogTemplate& dialogTemplate, QWidget* ow
     setSizeGripEnabled(false);
 
     QButtonGroup* radioGroup = nullptr;
-    std::vector<QWidget*> groupBoxes;
     for (const DialogItemTemplate& item : dialogTemplate.items) {
         if (item.style & ds::WS_GROUP)
             radioGroup = nullptr;
@@ -304,9 +281,7 @@ TemplateDialog::TemplateDialog(const DialogTemplate& dialogTemplate, QWidget* ow
         case DialogControlClass::Button:
             if (IsButtonType(item, ds::BS_GROUPBOX)) {
                 // A frame drawn behind the controls it surrounds, which stay its siblings.
-                auto* box = new GroupBoxControl(text, this);
-                groupBoxes.push_back(box);
-                widget = box;
+                widget = new GroupBoxControl(text, this);
             } else if (IsButtonType(item, ds::BS_AUTORADIOBUTTON)) {
                 auto* radio = new RadioButtonControl(text, this);
                 if (!radioGroup) {
@@ -333,9 +308,11 @@ TemplateDialog::TemplateDialog(const DialogTemplate& dialogTemplate, QWidget* ow
         widget->setVisible(item.style & ds::WS_VISIBLE);
         m_items.push_back(widget);
     }
-    for (QWidget* box : groupBoxes)
-        box->lower();
-    NameEditBoxes(dialogTemplate, m_items);
+    const std::vector<DialogControlAccessibility> accessible = DescribeDialogControls(dialogTemplate);
+    for (std::size_t i = 0; i < m_items.size(); ++i) {
+        m_items[i]->setAccessibleName(QString::fromStdString(accessible[i].name));
+        m_items[i]->setAccessibleDescription(QString::fromStdString(accessible[i].description));
+    }
     // Every control that can hold the focus is chained in template order, those taking clicks
     // only included: Tab skips them, but from one of them goes on from its place.
     QWidget* previous = nullptr;
@@ -378,12 +355,17 @@ QWidget* TemplateDialog::firstTabStop() const
     return nullptr;
 }
 
-// Static texts are drawn on the dialog's surface: a word wider than its control still shows
-// whole, as the substitute face is a little wider than the one the layout was made for.
+// Group boxes and static texts are drawn on the dialog's surface, beneath every control: the
+// controls keep the template's order, in which assistive technology reads them, and a word wider
+// than its static control still shows whole, as the substitute face is a little wider than the one
+// the layout was made for.
 void TemplateDialog::paintEvent(QPaintEvent* event)
 {
     QDialog::paintEvent(event);
     QPainter painter(this);
+    for (QWidget* widget : m_items)
+        if (auto* box = qobject_cast<GroupBoxControl*>(widget); box && box->isVisible())
+            box->paintFrame(painter);
     for (QWidget* widget : m_items)
         if (auto* text = qobject_cast<StaticTextControl*>(widget); text && text->isVisible())
             text->paintText(painter);

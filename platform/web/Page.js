@@ -483,10 +483,11 @@ Module.tovik = (function () {
 
   // A dialog laid out from its template: sizes in pixels, already converted from dialog units.
   function openDialog(caption, width, height, face, px) {
-    const handle = { controls: new Map(), defaultId: IDOK, serial: dialogs.length + 1 };
+    const handle = { controls: new Map(), items: [], defaultId: IDOK, serial: dialogs.length + 1 };
     const win = windowWithCaption('dialog', caption, () => post(EventKind.DialogCommand, handle.serial, IDCANCEL));
     win.setAttribute('role', 'dialog');
     win.setAttribute('aria-label', caption);
+    win.setAttribute('aria-modal', 'true');
     const client = el('div', 'dialog-client', win);
     client.style.width = width + 'px';
     client.style.height = height + 'px';
@@ -556,6 +557,7 @@ Module.tovik = (function () {
     control.dataset.id = id;
     control.dataset.text = text;
     if (!d.controls.has(id)) d.controls.set(id, control);
+    d.items.push(control);
   }
 
   function dialogKey(e) {
@@ -606,34 +608,106 @@ Module.tovik = (function () {
     layerDown(d.el);
   }
 
-  // --- the view's description for assistive technology -----------------------------------------
-  // A mirror of the view in the DOM, beside the canvas: the screen's name and description, its
-  // items (a press on a pressable one is a click at its press point); what a change brings is
-  // read out from a live region.
-  let mirror = null;
-  const AccessibleRoles = ['note', 'button', 'img'];
-  function describeView(name, description, items, announce) {
-    if (!frame.el) return;
-    if (!mirror) {
-      mirror = el('div', 'view-mirror', frame.el);
-      mirror.setAttribute('role', 'group');
-      mirror.list = el('div', null, mirror);
-      mirror.live = el('div', null, mirror);
-      mirror.live.setAttribute('aria-live', 'polite');
+  // --- the view's accessible mirror -------------------------------------------------------------
+  // The program's description of what the view shows, as elements over the canvas at the items'
+  // places: what a screen reader reads, explores by touch and presses. Nothing of it is seen: the
+  // canvas shows through. A mouse press on it is the canvas's, at the same point; a click without
+  // one (a screen reader's or a switch's press) is the item's own press, where the program says.
+  // Texts of a new screen and renamed texts are told politely, an item that appears over a screen
+  // that stays (the verdict) at once.
+  const mirror = { root: null, polite: null, buttons: null, alert: null, items: [], press: null, pointerDown: false };
+  function mirrorRoot() {
+    if (mirror.root) return mirror;
+    const root = el('div', 'view-mirror', frame.el);
+    root.setAttribute('role', 'group');
+    mirror.polite = el('div', 'mirror-layer', root);
+    mirror.polite.setAttribute('aria-live', 'polite');
+    mirror.buttons = el('div', 'mirror-layer', root);
+    mirror.alert = el('div', 'mirror-layer', root);
+    mirror.alert.setAttribute('aria-live', 'assertive');
+    root.addEventListener('mousedown', (e) => {
+      e.preventDefault();  // the canvas keeps the focus
+      const r = frame.view.getBoundingClientRect();
+      if (e.clientX < r.left || e.clientX >= r.right || e.clientY < r.top || e.clientY >= r.bottom) return;
+      mirror.pointerDown = true;
+      frame.view.dispatchEvent(new MouseEvent('mousedown', e));
+    });
+    root.addEventListener('click', (e) => {
+      if (mirror.pointerDown) { mirror.pointerDown = false; return; }
+      const item = mirror.items.find((i) => i.el === e.target.closest('.mirror-item'));
+      const at = item ? item.press : mirror.press;
+      if (at && !modalDepth && !ended) post(EventKind.LButtonDown, frame.viewId, at[0], at[1]);
+    });
+    mirror.root = root;
+    return mirror;
+  }
+  function placeMirror(m) {
+    m.root.style.left = frame.view.offsetLeft + 'px';
+    m.root.style.top = frame.view.offsetTop + 'px';
+    m.root.style.width = frame.clientWidth + 'px';
+    m.root.style.height = frame.clientHeight + 'px';
+  }
+  function setDescription(e, text) {
+    if (text) e.setAttribute('aria-description', text);
+    else e.removeAttribute('aria-description');
+  }
+  function mirrorScreen(name, description, pressable, x, y) {
+    const m = mirrorRoot();
+    placeMirror(m);
+    m.root.setAttribute('aria-label', name);
+    setDescription(m.root, description);
+    m.press = pressable ? [x, y] : null;
+  }
+  function mirrorRemove(index) {
+    const m = mirrorRoot();
+    const [gone] = m.items.splice(index, 1);
+    if (gone) gone.el.remove();
+  }
+  // Roles: 0 text, 1 button, 2 graphic (as page::MirrorRole).
+  function mirrorItem(index, added, alert, item) {
+    const m = mirrorRoot();
+    if (added) {
+      const e = item.role === 1 ? el('button', 'mirror-item', m.buttons) : el('div', 'mirror-item', alert ? m.alert : m.polite);
+      if (item.role === 1) { e.type = 'button'; e.tabIndex = -1; }
+      if (item.role === 2) e.setAttribute('role', 'img');
+      e.style.left = item.left + 'px';
+      e.style.top = item.top + 'px';
+      e.style.width = (item.right - item.left) + 'px';
+      e.style.height = (item.bottom - item.top) + 'px';
+      m.items[index] = { el: e };
     }
-    mirror.setAttribute('aria-label', name);
-    mirror.setAttribute('aria-description', description);
-    mirror.list.textContent = '';
-    for (const item of items) {
-      const e = el(item.pressable ? 'button' : 'div', null, mirror.list);
-      e.setAttribute('role', AccessibleRoles[item.role] || 'note');
-      e.setAttribute('aria-label', item.name);
-      if (item.description) e.setAttribute('aria-description', item.description);
-      e.tabIndex = -1;
-      if (item.pressable)
-        e.addEventListener('click', () => { if (!modalDepth) post(EventKind.LButtonDown, frame.viewId, item.x, item.y); });
+    const mirrored = m.items[index];
+    if (!mirrored) return;
+    mirrored.press = item.press;
+    if (item.role === 2) mirrored.el.setAttribute('aria-label', item.name);
+    else if (mirrored.el.textContent !== item.name) mirrored.el.textContent = item.name;
+    setDescription(mirrored.el, item.description);
+  }
+
+  // A dialog's control as assistive technology reads it: an edit box by the name the program
+  // gives it; the radio buttons in a group box as one radio group named by its caption.
+  function describeDialogControl(serial, index, name, description) {
+    const d = dialogs[serial - 1];
+    const control = d && d.items[index];
+    if (!control) return;
+    if (control.tagName === 'INPUT') {
+      if (name) control.setAttribute('aria-label', name);
+      setDescription(control, description);
+    } else if (control.classList.contains('group-box')) {
+      const box = control.getBoundingClientRect();
+      const inside = (e) => {
+        const r = e.getBoundingClientRect();
+        return r.left >= box.left && r.right <= box.right && r.top >= box.top && r.bottom <= box.bottom;
+      };
+      const radios = d.items.filter((c) => c.input && c.input.type === 'radio' && inside(c));
+      control.setAttribute('role', radios.length ? 'radiogroup' : 'group');
+      control.setAttribute('aria-label', name || control.textContent.trim());
+      setDescription(control, description);
+      if (radios.length) {
+        radios.forEach((r, i) => { if (!r.id) r.id = 'd' + serial + 'c' + d.items.indexOf(r); });
+        control.setAttribute('aria-owns', radios.map((r) => r.id).join(' '));
+      }
     }
-    if (announce) mirror.live.textContent = announce;
   }
 
   // --- files and the end ------------------------------------------------------------------------
@@ -672,7 +746,8 @@ Module.tovik = (function () {
     EventKind, next, post, createFrame, setCaption, showFrame, addMenuPopup, addMenuItem, addAccelerator,
     rectangle, textOut, drawText, createBitmap, deleteCanvas, bitBlt, messageBox, openDialog,
     addDialogControl, focusFirstTabStop, editText, setEditText, radioChecked, setRadioChecked,
-    focusDialogControl, closeDialog, chooseFile, showEnded, setMinimized, setTimer, killTimer, describeView,
+    focusDialogControl, closeDialog, chooseFile, showEnded, setMinimized, setTimer, killTimer,
+    mirrorScreen, mirrorRemove, mirrorItem, describeDialogControl,
     pending() { return queue.length; },
     // The CSS font the page draws a face in, at a size in the canvas's pixels.
     font(face, px) { return cssFont(face, px, 1); },

@@ -1,42 +1,54 @@
-#include <string>
-
-#include <emscripten.h>
-
+// The view's accessible screen in the browser: the page mirrors it in the DOM over the view's
+// canvas (Page.js), where the browser hands it to assistive technology, and announces the changes
+// through live regions.
+#include "platform/FrameWnd.h"
 #include "platform/View.h"
+#include "platform/web/PageAccessible.h"
+#include "platform/web/WndPeer.h"
 
 namespace {
 
-// clang-format off
-EM_JS(void, tovik_describe_view, (const char* name, const char* description, const char* announce), {
-    Module.tovik.describeView(UTF8ToString(name), UTF8ToString(description), Module.tovikItems || [],
-                              UTF8ToString(announce));
-    Module.tovikItems = [];
-});
-EM_JS(void, tovik_add_item, (int role, const char* name, const char* description, int pressable, int x, int y), {
-    (Module.tovikItems = Module.tovikItems || []).push({ role, name: UTF8ToString(name),
-        description: UTF8ToString(description), pressable: !!pressable, x, y });
-});
-// clang-format on
+page::MirrorRole MirrorRoleOf(AccessibleRole role)
+{
+    switch (role) {
+    case AccessibleRole::Button:
+        return page::MirrorRole::Button;
+    case AccessibleRole::Graphic:
+        return page::MirrorRole::Graphic;
+    case AccessibleRole::Text:
+        break;
+    }
+    return page::MirrorRole::Text;
+}
+
+void SendItem(const AccessibleItem& item, std::size_t index, bool added, bool alert)
+{
+    const CPoint press = PressPoint(item.bounds);
+    page::SetMirrorItem(int(index), added, alert,
+                        {MirrorRoleOf(item.role), item.name.c_str(), item.description.c_str(), item.bounds.left,
+                         item.bounds.top, item.bounds.right, item.bounds.bottom, item.pressable, press.x, press.y});
+}
 
 }  // namespace
 
-// The page mirrors the whole screen again after each change: it has no more than a few items.
-void AnnounceAccessibleRemovals(CView&, const AccessibleChanges&) {}
+void AnnounceAccessibleRemovals(CView&, const AccessibleChanges& changes)
+{
+    for (std::size_t index : changes.removed)
+        page::RemoveMirrorItem(int(index));
+}
 
 void AnnounceAccessibleChanges(CView& view, const AccessibleChanges& changes)
 {
     const AccessibleScreen& screen = view.AccessibleDescription();
-    // Read out: a new screen by its name, else the items that came or changed their name.
-    std::string announce;
-    if (changes.screenReplaced || changes.nameChanged)
-        announce = screen.name;
-    for (const auto* places : {&changes.added, &changes.renamed})
-        for (std::size_t at : *places)
-            if (!changes.screenReplaced && at < screen.items.size())
-                announce += (announce.empty() ? "" : " ") + screen.items[at].name;
-    for (const AccessibleItem& item : screen.items) {
-        const CPoint press = PressPoint(item.bounds);
-        tovik_add_item(int(item.role), item.name.c_str(), item.description.c_str(), item.pressable, press.x, press.y);
-    }
-    tovik_describe_view(screen.name.c_str(), screen.description.c_str(), announce.c_str());
+    // The screen's own press can change without its name (the title while the settings are open).
+    const WndPeer* frame = PeerOf(view.GetParentFrame());
+    const CPoint press = frame ? PressPoint(CRect(0, 0, frame->clientWidth, frame->clientHeight)) : CPoint();
+    page::SetMirrorScreen(screen.name.c_str(), screen.description.c_str(), screen.pressable, press.x, press.y);
+    // What appears over a screen that stays (the verdict) is told at once.
+    for (std::size_t index : changes.added)
+        SendItem(screen.items[index], index, true, !changes.screenReplaced);
+    for (std::size_t index : changes.renamed)
+        SendItem(screen.items[index], index, false, false);
+    for (std::size_t index : changes.redescribed)
+        SendItem(screen.items[index], index, false, false);
 }

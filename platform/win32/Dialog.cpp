@@ -3,6 +3,7 @@
 #include "platform/Edit.h"
 #include "platform/MessageDelivery.h"
 #include "platform/Resources.h"
+#include "platform/win32/DialogAccessible.h"
 #include "platform/win32/DialogTemplateBuilder.h"
 #include "platform/win32/WndPeer.h"
 
@@ -23,6 +24,8 @@ INT_PTR CALLBACK DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
     if (message == WM_INITDIALOG) {
         auto* dialog = reinterpret_cast<CDialog*>(lParam);
         AttachPeer(*dialog, MakeWndPeer(hwnd));
+        if (const DialogTemplate* dialogTemplate = AfxFindDialogTemplate(dialog->GetTemplateId()))
+            ExposeDialogControls(hwnd, *dialogTemplate);
         // TRUE: the system focuses the first tab stop, and selects the text of an edit box that
         // gets the focus this way.
         return dialog->OnInitDialog();

@@ -377,16 +377,8 @@ void Notify(CView& view, DWORD event, LONG child)
 
 LRESULT AnswerGetObject(HWND hwnd, WPARAM wParam)
 {
-    // The marshalling needs COM on this thread: a single-threaded apartment, whose calls come in
-    // through the message loop.
-    static const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    (void)com;
     auto* accessible = new (std::nothrow) ViewAccessible(hwnd);
-    if (!accessible)
-        return 0;
-    const LRESULT result = LresultFromObject(AccessibleInterfaceId, wParam, accessible);
-    accessible->Release();
-    return result;
+    return accessible ? AnswerWithAccessible(accessible, wParam) : 0;
 }
 
 void AnnounceAccessibleRemovals(CView& view, const AccessibleChanges& changes)

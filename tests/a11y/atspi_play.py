@@ -155,6 +155,32 @@ def name_heard(mark, source, name):
     return bool(changes) and source.name == name
 
 
+def text_of(acc):
+    text = acc.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def extents(acc):
+    box = acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return (box.x, box.y, box.width, box.height)
+
+
+def inside(inner, outer):
+    return (inner[0] >= outer[0] and inner[1] >= outer[1] and inner[0] + inner[2] <= outer[0] + outer[2]
+            and inner[1] + inner[3] <= outer[1] + outer[3])
+
+
+def check_controls(dialog, expected, what):
+    """Every control of the dialog, in order, as (role, name, text or None, description)."""
+    read = [(role(c), c.name, text_of(c) if role(c) == "text" else None, c.description) for c in children(dialog)]
+    log(f"{what}: {read}")
+    for i, (got, want) in enumerate(zip(read, expected)):
+        if got != want:
+            fail(f"{what}'s control {i + 1} reads as {got}, not {want}")
+    if len(read) != len(expected):
+        fail(f"{what} has {len(read)} controls, not {len(expected)}")
+
+
 # --- the title screen
 frame = wait_for("the main window", lambda: window("Vorrin 2.0"))
 # Every name is asked of the program itself, not of the client library's cache, which takes its
@@ -179,20 +205,39 @@ if not about_item:
     fail("no About item in the menus")
 do_action(about_item, "Press", "Click", "Activate", opens_modal=True)
 about = wait_for("the about box", lambda: window("Tovikのﾊﾞｰｼﾞｮﾝ情報"))
-texts = [c.name for c in children(about) if role(c) == "label" and c.name]
-log(f"about box: {texts}")
-if not any(t.startswith("Vorrin ver.2.0\n") and "プログラム &グラフィック" in t for t in texts):
-    fail("the about box's credits block is not read as one text with its lines")
-if not any(t.startswith("Copyright (C)") for t in texts):
-    fail("the about box's notice line is not read")
+check_controls(about, [
+    ("push button", "OK", None, ""),
+    ("label", "Vorrin ver.2.0\n\nトーヴィク開発室 学習ソフトシリーズ 第2弾\n--------------開発スタッフ--------------\n"
+              "企画 \n架空 太郎\nプログラム &グラフィック\n仮名 花子\n--------------------------------------\n\n"
+              "http://www.example.org/tovik/", None, ""),
+    ("label", "Copyright (C) 2026 トーヴィク開発室\u3000無断転載を禁じます", None, ""),
+    ("image", "", None, ""),  # the icon
+], "the about box")
+if not children(about)[0].getState().contains(pyatspi.STATE_IS_DEFAULT):
+    fail("OK is not the about box's default button")
 do_action(find(about, lambda a: role(a) == "push button" and a.name == "OK"), "Press")
 wait_for("the about box closing", lambda: not window("Tovikのﾊﾞｰｼﾞｮﾝ情報"))
 
 # --- the settings dialog
 do_action(view, "Press")
 dialog = wait_for("the settings dialog", lambda: window("開始前設定"))
-controls = [(role(c), c.name, c.description) for c in children(dialog)]
-log(f"settings dialog: {controls}")
+check_controls(dialog, [
+    ("text", "番から", "1", "(1-103)"),
+    ("label", "(1-103)", None, ""),
+    ("label", "番から", None, ""),
+    ("text", "番まで", "103", "(1-103)"),
+    ("label", "(1-103)", None, ""),
+    ("label", "番まで", None, ""),
+    ("panel", "出題範囲を選択してください", None, ""),  # Qt's bridge gives a group box the role panel
+    ("text", "問", "30", "(10-545)"),
+    ("label", "(10-545)", None, ""),
+    ("label", "問", None, ""),
+    ("panel", "問題数を選択してください", None, ""),
+    ("radio button", "番号順", None, ""),
+    ("radio button", "ランダム", None, ""),
+    ("panel", "出題形式を選択してください", None, ""),
+    ("push button", "START!!", None, ""),
+], "the settings dialog")
 
 
 def control(kind, name):
@@ -202,24 +247,15 @@ def control(kind, name):
     return found
 
 
-def text_of(acc):
-    text = acc.queryText()
-    return text.getText(0, text.characterCount)
-
-
-for name, value, description in (("番から", "1", "(1-103)"), ("番まで", "103", "(1-103)"), ("問", "30", "(10-545)")):
-    box = control("text", name)
-    if text_of(box) != value or box.description != description:
-        fail(f"edit box {name!r} holds {text_of(box)!r} ({box.description!r}), not {value!r} ({description!r})")
-for caption in ("出題範囲を選択してください", "問題数を選択してください", "出題形式を選択してください"):
-    control("panel", caption)  # Qt's bridge gives a group box the role panel
-for label in ("番から", "番まで", "問", "(1-103)", "(10-545)"):
-    control("label", label)
 sequential, random_order = control("radio button", "番号順"), control("radio button", "ランダム")
+order_frame = control("panel", "出題形式を選択してください")
+if not all(inside(extents(b), extents(order_frame)) for b in (sequential, random_order)):
+    fail("the radio buttons are not inside the frame 出題形式を選択してください")
 if not sequential.getState().contains(pyatspi.STATE_CHECKED) or random_order.getState().contains(
         pyatspi.STATE_CHECKED):
     fail("番号順 is not the one radio button checked")
-control("push button", "START!!")
+if not control("push button", "START!!").getState().contains(pyatspi.STATE_IS_DEFAULT):
+    fail("START!! is not the default button")
 
 count_box = control("text", "問")
 count_box.queryEditableText().setTextContents(str(QUESTIONS))

@@ -6,16 +6,12 @@ text at the same place, the dialogs' and message boxes' texts in the page.
 Usage: play.py SITE_DIR WORK_DIR
 Serves SITE_DIR on a free loopback port; the browser profile and the screenshots go to WORK_DIR.
 """
-import functools
-import http.server
 import os
 import shutil
 import sys
-import threading
 import time
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
+from chromium import browser, fail, log, serve
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
@@ -68,40 +64,6 @@ for (let i = 0; i < shown.length; i += 4) {
 }
 return either ? both / either : 0;
 '''
-
-
-def log(text):
-    print(f'[{time.strftime("%H:%M:%S")}] {text}', flush=True)
-
-
-def fail(text):
-    log('FAIL: ' + text)
-    sys.exit(1)
-
-
-class Quiet(http.server.SimpleHTTPRequestHandler):
-    def log_message(self, *args):
-        pass
-
-
-def serve(directory):
-    server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), functools.partial(Quiet, directory=directory))
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    return server
-
-
-def browser(profile):
-    options = webdriver.ChromeOptions()
-    os.environ['HOME'] = os.path.join(WORK, 'home')  # nothing the browser writes leaves WORK
-    os.makedirs(os.environ['HOME'], exist_ok=True)
-    options.binary_location = '/usr/bin/chromium'
-    for arg in ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-                '--disable-component-update', '--disable-sync', f'--user-data-dir={profile}', '--window-size=800,600',
-                '--force-device-scale-factor=1']:
-        options.add_argument(arg)
-    if os.geteuid() == 0:
-        options.add_argument('--no-sandbox')
-    return webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
 
 
 class Page:
@@ -174,7 +136,7 @@ def main():
     os.makedirs(WORK)
     server = serve(SITE)
     url = f'http://127.0.0.1:{server.server_address[1]}/'
-    driver = browser(os.path.join(WORK, 'profile'))
+    driver = browser(WORK)
     # The file chooser stays in the page for the test to give it a file, as no one can pick one.
     driver.execute_cdp_cmd('Page.enable', {})
     driver.execute_cdp_cmd('Page.setInterceptFileChooserDialog', {'enabled': True})
@@ -263,7 +225,13 @@ def play(p, url):
             # After the pause the same question, without the mark.
             p.wait('the end of the pause', lambda: p.reads('×', (0, 0, 500, 400), 267, colour=0x0000FF) < 0.1)
             p.expect_reads('the same question again', name, QUESTION, 44)
-        p.keys(ARROW[right])
+        if number == 1:
+            # With the mouse, near a corner of the box: the view takes the click where it lands.
+            left, top = CHOICES[right][0] + 6, CHOICES[right][1] + 6
+            view = d.find_element(By.CSS_SELECTOR, 'canvas.view')
+            ActionChains(d).move_to_element_with_offset(view, left - 247, top - 153).click().perform()
+        else:
+            p.keys(ARROW[right])
         if number == 0:
             score = p.reads('○', (0, 0, 500, 400), 267, colour=0x0000FF)
             if score < 0.8:

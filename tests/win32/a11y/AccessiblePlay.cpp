@@ -1,7 +1,10 @@
 // A screen reader's view of tovik.exe on Windows: starts the program and plays one whole game
 // through Active Accessibility alone (AccessibleObjectFromWindow, the view's IAccessible and its
 // accDoDefaultAction, and a WinEvent hook for what the program announces), one answer deliberately
-// wrong, then reads the result; it reads the settings dialog's and the about box's controls too.
+// wrong, then reads the result. It reads every control of the settings dialog and the about box
+// by its role, name, value and description, checks a radio button and presses START!! and OK
+// by their default actions. Only the top-level windows are found by their captions, and the about
+// box is opened by the menu's command: Wine's objects for windows and menus tell nothing.
 // Usage: tovik-a11y-play TOVIK.EXE. Exit status 0 when everything was heard and read as expected.
 #include <chrono>
 #include <cstdio>
@@ -143,21 +146,97 @@ IAccessible* ClientObject(HWND hwnd)
     return acc;
 }
 
-// The controls of a dialog, as the system's accessible objects of their windows.
+std::string Quote(const std::string& s) { return "'" + s + "'"; }
+
+std::string DefaultAction(IAccessible* acc)
+{
+    BSTR text = nullptr;
+    acc->get_accDefaultAction(Child(CHILDID_SELF), &text);
+    return TakeBstr(text);
+}
+
+struct Location {
+    LONG left = 0, top = 0, width = 0, height = 0;
+    bool Inside(const Location& outer) const
+    {
+        return left >= outer.left && top >= outer.top && left + width <= outer.left + outer.width &&
+               top + height <= outer.top + outer.height;
+    }
+};
+
+// The controls of a dialog as a screen reader walks them: the children of the dialog's client
+// object, each a window whose own client object is the control.
 struct Control {
     IAccessible* acc;
     LONG role;
     std::string name, value, description;
     LONG state;
+    Location where;
 };
 std::vector<Control> Controls(HWND dialog)
 {
+    IAccessible* client = ClientObject(dialog);
+    const LONG count = ChildCount(client);
+    std::vector<VARIANT> children(std::size_t(count > 0 ? count : 0));
+    LONG got = 0;
+    if (count <= 0 || FAILED(AccessibleChildren(client, 0, count, children.data(), &got)) || got != count)
+        Fail("the dialog's children are not told: " + std::to_string(got) + " of " + std::to_string(count));
     std::vector<Control> controls;
-    for (HWND w = GetWindow(dialog, GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT)) {
-        IAccessible* acc = ClientObject(w);
-        controls.push_back({acc, Role(acc), Name(acc), Value(acc), Description(acc), State(acc)});
+    for (VARIANT& child : children) {
+        IAccessible* window = nullptr;
+        HWND hwnd = nullptr;
+        if (child.vt != VT_DISPATCH ||
+            FAILED(child.pdispVal->QueryInterface(AccessibleInterfaceId, reinterpret_cast<void**>(&window))) ||
+            FAILED(WindowFromAccessibleObject(window, &hwnd)) || !hwnd)
+            Fail("a child of the dialog is no control's window");
+        window->Release();
+        child.pdispVal->Release();
+        IAccessible* acc = ClientObject(hwnd);
+        Control c{acc, Role(acc), Name(acc), Value(acc), Description(acc), State(acc), {}};
+        acc->accLocation(&c.where.left, &c.where.top, &c.where.width, &c.where.height, Child(CHILDID_SELF));
+        controls.push_back(std::move(c));
     }
     return controls;
+}
+
+std::string Describe(const Control& c)
+{
+    // Appended piece by piece: GCC 12 takes a chain of + here for an overlapping copy.
+    std::string text = "[";
+    text += std::to_string(c.role);
+    for (const std::string* part : {&c.name, &c.value, &c.description}) {
+        text += ' ';
+        text += Quote(*part);
+    }
+    text += ']';
+    return text;
+}
+
+// What each control of a dialog must read as, in their order.
+struct Expected {
+    LONG role;
+    const char* name;
+    const char* value;
+    const char* description;
+};
+void CheckControls(const std::vector<Control>& controls, const std::vector<Expected>& expected,
+                   const std::string& dialog)
+{
+    std::string all;
+    for (const Control& c : controls) {
+        all += ' ';
+        all += Describe(c);
+    }
+    Log(dialog + ":" + all);
+    if (controls.size() != expected.size())
+        Fail(dialog + " has " + std::to_string(controls.size()) + " controls, not " + std::to_string(expected.size()));
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const Expected& e = expected[i];
+        const Control want{nullptr, e.role, e.name, e.value, e.description, 0, {}};
+        if (Describe(controls[i]) != Describe(want))
+            Fail(dialog + "'s control " + std::to_string(i + 1) + " reads as " + Describe(controls[i]) + ", not " +
+                 Describe(want));
+    }
 }
 
 HWND TopWindow(const wchar_t* caption)
@@ -194,8 +273,6 @@ std::string SymbolOf(const std::string& name)
             return e.symbol;
     Fail("the question " + name + " is no element's name");
 }
-
-std::string Quote(const std::string& s) { return "'" + s + "'"; }
 
 }  // namespace
 
@@ -234,38 +311,42 @@ int main(int argc, char** argv)
     HWND dialog = WaitFor("the settings dialog", [] { return TopWindow(L"開始前設定"); });
     Pump(200);
     std::vector<Control> controls = Controls(dialog);
-    std::string all;
-    for (const Control& c : controls)
-        all += " [" + std::to_string(c.role) + " " + Quote(c.name) + " " + Quote(c.value) + "]";
-    Log("settings dialog:" + all);
-    // Wine's objects for the system's controls give every control but the edit boxes the role of
-    // a client area (10): a control is found by its name and, where Wine tells it, its role.
-    auto find = [&](LONG role, const std::string& name) -> Control& {
-        for (Control& c : controls)
-            if ((c.role == role || c.role == ROLE_SYSTEM_CLIENT) && c.name == name)
-                return c;
-        Fail("no control of role " + std::to_string(role) + " named " + Quote(name) + " in the settings dialog");
-    };
-    for (const char* text : {"(1-103)", "番から", "番まで", "(10-545)", "問"})
-        find(ROLE_SYSTEM_STATICTEXT, text);
-    for (const char* caption :
-         {"出題範囲を選択してください ", "問題数を選択してください", "出題形式を選択してください"})
-        find(ROLE_SYSTEM_GROUPING, caption);
-    find(ROLE_SYSTEM_RADIOBUTTON, "番号順");
-    find(ROLE_SYSTEM_RADIOBUTTON, "ランダム");
-    std::string values;
-    for (const Control& c : controls)
-        if (c.role == ROLE_SYSTEM_TEXT)
-            values += Quote(c.value);
-    if (values != "'1''103''30'")
-        Fail("the edit boxes hold " + values + ", not 1, 103 and 30");
-    Control& start = find(ROLE_SYSTEM_PUSHBUTTON, "START!!");
+    constexpr LONG Edit = ROLE_SYSTEM_TEXT, Label = ROLE_SYSTEM_STATICTEXT, Group = ROLE_SYSTEM_GROUPING,
+                   Radio = ROLE_SYSTEM_RADIOBUTTON, Push = ROLE_SYSTEM_PUSHBUTTON;
+    CheckControls(controls,
+                  {{Edit, "番から", "1", "(1-103)"},
+                   {Label, "(1-103)", "", ""},
+                   {Label, "番から", "", ""},
+                   {Edit, "番まで", "103", "(1-103)"},
+                   {Label, "(1-103)", "", ""},
+                   {Label, "番まで", "", ""},
+                   {Group, "出題範囲を選択してください", "", ""},
+                   {Edit, "問", "30", "(10-545)"},
+                   {Label, "(10-545)", "", ""},
+                   {Label, "問", "", ""},
+                   {Group, "問題数を選択してください", "", ""},
+                   {Radio, "番号順", "", ""},
+                   {Radio, "ランダム", "", ""},
+                   {Group, "出題形式を選択してください", "", ""},
+                   {Push, "START!!", "", ""}},
+                  "the settings dialog");
+    const Control &sequential = controls[11], &randomOrder = controls[12], &orderFrame = controls[13],
+                  &start = controls[14];
+    // One group: both in the order's frame, one checked at a time.
+    if (!sequential.where.Inside(orderFrame.where) || !randomOrder.where.Inside(orderFrame.where))
+        Fail("the radio buttons are not inside the frame " + orderFrame.name);
+    if (!(sequential.state & STATE_SYSTEM_CHECKED) || (randomOrder.state & STATE_SYSTEM_CHECKED))
+        Fail("番号順 is not the one radio button checked");
+    if (DefaultAction(randomOrder.acc) != "チェック")
+        Fail("ランダム's default action is " + Quote(DefaultAction(randomOrder.acc)));
+    Press(randomOrder.acc);
+    WaitFor("ランダム checked", [&] { return (State(randomOrder.acc) & STATE_SYSTEM_CHECKED) != 0; });
+    if (State(sequential.acc) & STATE_SYSTEM_CHECKED)
+        Fail("番号順 stays checked beside ランダム: not one group");
+    if (!(start.state & STATE_SYSTEM_DEFAULT) || DefaultAction(start.acc) != "押す")
+        Fail("START!! is not the default button, pressed by its default action");
     std::size_t mark = heard.size();
-    if (FAILED(start.acc->accDoDefaultAction(Child(CHILDID_SELF)))) {
-        // Wine's object for a button has no default action: the button is pressed by its window.
-        Log("START!! has no default action here: pressed through its window");
-        PostMessageW(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
-    }
+    Press(start.acc);
     WaitFor("the quiz screen's name",
             [&] { return HeardSince(mark, EVENT_OBJECT_NAMECHANGE, CHILDID_SELF) && Name(view) == "問題"; });
 
@@ -355,20 +436,21 @@ int main(int argc, char** argv)
     PostMessageW(frame, WM_COMMAND, 57664, 0);  // Help > About, as the menu gives it
     HWND about = WaitFor("the about box", [] { return TopWindow(L"Tovikのﾊﾞｰｼﾞｮﾝ情報"); });
     Pump(200);
-    std::vector<Control> aboutControls = Controls(about);
-    std::string texts;
-    bool credits = false, notice = false;
-    for (const Control& c : aboutControls) {
-        texts += " [" + std::to_string(c.role) + " " + Quote(c.name) + "]";
-        credits = credits || c.name.rfind("Vorrin ver.2.0", 0) == 0;
-        notice = notice || c.name.rfind("Copyright (C)", 0) == 0;
-    }
-    Log("about box:" + texts);
-    if (!credits || !notice)
-        Fail("the about box's texts are not read");
-    for (const Control& c : aboutControls)
-        if (c.name == "OK" && FAILED(c.acc->accDoDefaultAction(Child(CHILDID_SELF))))
-            PostMessageW(GetDlgItem(about, IDOK), BM_CLICK, 0, 0);
+    const std::vector<Control> aboutControls = Controls(about);
+    CheckControls(
+        aboutControls,
+        {{Push, "OK", "", ""},
+         {Label,
+          "Vorrin ver.2.0\n\nトーヴィク開発室 学習ソフトシリーズ 第2弾\n--------------開発スタッフ--------------\n"
+          "企画 \n架空 太郎\nプログラム &グラフィック\n仮名 花子\n--------------------------------------\n\n"
+          "http://www.example.org/tovik/",
+          "", ""},
+         {Label, "Copyright (C) 2026 トーヴィク開発室　無断転載を禁じます", "", ""},
+         {ROLE_SYSTEM_GRAPHIC, "", "", ""}},
+        "the about box");
+    if (!(aboutControls[0].state & STATE_SYSTEM_DEFAULT))
+        Fail("OK is not the about box's default button");
+    Press(aboutControls[0].acc);
     WaitFor("the about box closing", [] { return TopWindow(L"Tovikのﾊﾞｰｼﾞｮﾝ情報") == nullptr; });
 
     mark = heard.size();

@@ -1,0 +1,29 @@
+#pragma once
+
+// The program's calls into the page for assistive technology (Page.js, through PageAccessible.cpp):
+// the view's accessible screen as a DOM mirror over its canvas, and the names of dialog controls.
+// Texts are UTF-8; coordinates are the view's client pixels.
+namespace page {
+
+enum class MirrorRole : int { Text = 0, Button = 1, Graphic = 2 };
+
+struct MirrorItem {
+    MirrorRole role;
+    const char* name;
+    const char* description;
+    int left, top, right, bottom;
+    bool pressable;
+    int pressX, pressY;  // where its press lands, when pressable
+};
+
+// The screen's own name and description; a press on it lands at (pressX, pressY) when pressable.
+void SetMirrorScreen(const char* name, const char* description, bool pressable, int pressX, int pressY);
+void RemoveMirrorItem(int index);
+// The item at index, new or renamed. A new one joins the end; alert: announced at once (it appeared
+// over a screen that stays), otherwise politely with the rest of the screen's texts.
+void SetMirrorItem(int index, bool added, bool alert, const MirrorItem& item);
+
+// The accessible name and description of a dialog's control, by its place in the template.
+void DescribeDialogControl(int dialog, int index, const char* name, const char* description);
+
+}  // namespace page

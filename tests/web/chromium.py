@@ -1,0 +1,45 @@
+"""What the Chromium tests share: the site served on a free loopback port, headless Chromium
+through chromium-driver with its profile and home inside the test's folder, and the log."""
+import functools
+import http.server
+import os
+import sys
+import threading
+import time
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+
+
+def log(text):
+    print(f'[{time.strftime("%H:%M:%S")}] {text}', flush=True)
+
+
+def fail(text):
+    log('FAIL: ' + text)
+    sys.exit(1)
+
+
+class Quiet(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+def serve(directory):
+    server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), functools.partial(Quiet, directory=directory))
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server
+
+
+def browser(work):
+    options = webdriver.ChromeOptions()
+    os.environ['HOME'] = os.path.join(work, 'home')  # nothing the browser writes leaves work
+    os.makedirs(os.environ['HOME'], exist_ok=True)
+    options.binary_location = '/usr/bin/chromium'
+    for arg in ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+                '--disable-component-update', '--disable-sync', f'--user-data-dir={os.path.join(work, "profile")}',
+                '--window-size=800,600', '--force-device-scale-factor=1']:
+        options.add_argument(arg)
+    if os.geteuid() == 0:
+        options.add_argument('--no-sandbox')
+    return webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
