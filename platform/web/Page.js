@@ -573,15 +573,42 @@ Module.tovik = (function () {
       post(EventKind.DialogCommand, d.serial, id);
       return;
     }
+    const place = d.items.findIndex((c) => c === document.activeElement || c.input === document.activeElement);
     if (e.key === 'Tab') {
-      // Tab and Shift+Tab go round the dialog's tab stops, in template order.
+      // Tab and Shift+Tab go round the dialog's tab stops in template order, on from the focused
+      // control's place, also when it is no tab stop itself (a radio button just clicked).
       e.preventDefault();
-      const stops = [...d.client.querySelectorAll('[tabindex="0"]')].filter((c) => !c.hidden && !c.disabled);
-      if (!stops.length) return;
-      const at = stops.indexOf(document.activeElement);
-      const to = stops[(at + (e.shiftKey ? stops.length - 1 : 1) + (at < 0 ? stops.length : 0)) % stops.length];
-      focusControl(to, true);
+      const n = d.items.length;
+      const start = place < 0 ? (e.shiftKey ? 0 : n - 1) : place;
+      for (let step = 1; step <= n; ++step) {
+        const to = d.items[(start + (e.shiftKey ? n - step : step)) % n];
+        if (isTabStop(to)) { focusControl(to, true); return; }
+      }
+      return;
     }
+    const arrow = { ArrowUp: -1, ArrowLeft: -1, ArrowDown: 1, ArrowRight: 1 }[e.key];
+    const radio = d.items[place];
+    if (arrow && radio && radio.input && radio.input.type === 'radio' && !e.altKey && !e.ctrlKey && !e.metaKey) {
+      // The arrow keys move the focus and the check round the radio button's group.
+      e.preventDefault();
+      const group = d.items.filter((c) => c.input && c.input.name === radio.input.name);
+      const at = group.indexOf(radio);
+      for (let step = 1; step < group.length; ++step) {
+        const to = group[(at + (arrow < 0 ? group.length - step : step)) % group.length];
+        if (to.hidden || to.input.disabled) continue;
+        to.input.focus();
+        to.input.click();
+        return;
+      }
+    }
+  }
+
+  // The system's rule: a control with the tab-stop style, and of a radio group its checked button
+  // alone (no stop for a group with none checked).
+  function isTabStop(control) {
+    if (control.hidden || control.disabled) return false;
+    if (control.input && control.input.type === 'radio') return control.input.checked && !control.input.disabled;
+    return control.tabIndex === 0;
   }
 
   function focusControl(control, select) {
@@ -591,7 +618,7 @@ Module.tovik = (function () {
   }
   function focusFirstTabStop(serial) {
     const d = dialogs[serial - 1];
-    const first = [...d.client.querySelectorAll('[tabindex="0"]')].find((c) => !c.hidden);
+    const first = d.items.find(isTabStop);
     if (first) focusControl(first, true);
   }
   function controlOf(serial, id) { const d = dialogs[serial - 1]; return d ? d.controls.get(id) : undefined; }
