@@ -573,33 +573,17 @@ Module.tovik = (function () {
       post(EventKind.DialogCommand, d.serial, id);
       return;
     }
+    // The arrow keys on a radio button are the browser's own: focus and check move round its group.
+    if (e.key !== 'Tab') return;
+    // Tab and Shift+Tab go round the dialog's tab stops in template order, on from the focused
+    // control's place, also when it is no tab stop itself (a radio button just clicked).
+    e.preventDefault();
+    const n = d.items.length;
     const place = d.items.findIndex((c) => c === document.activeElement || c.input === document.activeElement);
-    if (e.key === 'Tab') {
-      // Tab and Shift+Tab go round the dialog's tab stops in template order, on from the focused
-      // control's place, also when it is no tab stop itself (a radio button just clicked).
-      e.preventDefault();
-      const n = d.items.length;
-      const start = place < 0 ? (e.shiftKey ? 0 : n - 1) : place;
-      for (let step = 1; step <= n; ++step) {
-        const to = d.items[(start + (e.shiftKey ? n - step : step)) % n];
-        if (isTabStop(to)) { focusControl(to, true); return; }
-      }
-      return;
-    }
-    const arrow = { ArrowUp: -1, ArrowLeft: -1, ArrowDown: 1, ArrowRight: 1 }[e.key];
-    const radio = d.items[place];
-    if (arrow && radio && radio.input && radio.input.type === 'radio' && !e.altKey && !e.ctrlKey && !e.metaKey) {
-      // The arrow keys move the focus and the check round the radio button's group.
-      e.preventDefault();
-      const group = d.items.filter((c) => c.input && c.input.name === radio.input.name);
-      const at = group.indexOf(radio);
-      for (let step = 1; step < group.length; ++step) {
-        const to = group[(at + (arrow < 0 ? group.length - step : step)) % group.length];
-        if (to.hidden || to.input.disabled) continue;
-        to.input.focus();
-        to.input.click();
-        return;
-      }
+    const start = place < 0 ? (e.shiftKey ? 0 : n - 1) : place;
+    for (let step = 1; step <= n; ++step) {
+      const to = d.items[(start + (e.shiftKey ? n - step : step)) % n];
+      if (isTabStop(to)) { focusControl(to, true); return; }
     }
   }
 
