@@ -1,5 +1,6 @@
 #include "platform/DataExchange.h"
 
+#include <map>
 #include <vector>
 
 #include "platform/Dialog.h"
@@ -12,6 +13,8 @@
 namespace {
 
 namespace ds = dlgstyle;
+
+std::multimap<int, CWnd*> bound;  // by the dialog's handle
 
 int DialogHandle(const CDataExchange* pDX)
 {
@@ -32,8 +35,18 @@ void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl)
 {
     if (PeerOf(&rControl))
         return;
-    if (const int dialog = DialogHandle(pDX))
+    if (const int dialog = DialogHandle(pDX)) {
         AttachPeer(rControl, MakeWndPeer(WndPeer::Kind::DialogControl, dialog, nIDC));
+        bound.emplace(dialog, &rControl);
+    }
+}
+
+void UnbindControls(int dialog)
+{
+    const auto [first, last] = bound.equal_range(dialog);
+    for (auto at = first; at != last; ++at)
+        AttachPeer(*at->second, nullptr);
+    bound.erase(first, last);
 }
 
 bool ReadEditText(const CDataExchange* pDX, int nIDC, CString& text)

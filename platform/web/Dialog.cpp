@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/DialogAccessibility.h"
 #include "platform/Edit.h"
 #include "platform/MulDiv.h"
 #include "platform/Resources.h"
@@ -30,35 +31,6 @@ DialogFont DialogFontOf(const DialogTemplate& t)
     return {t.faceName, MulDiv(t.pointSize * 10, 96, 720)};
 }
 
-// An edit box is named by the first static text after it (before the next edit box) on its right in
-// its row, and described by the first below it: this program's labels follow their boxes.
-struct ControlName {
-    std::string name, description;
-};
-
-std::vector<ControlName> NameControls(const DialogTemplate& t)
-{
-    const auto& items = t.items;
-    std::vector<ControlName> names(items.size());
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        const DialogItemTemplate& box = items[i];
-        if (box.controlClass != DialogControlClass::Edit)
-            continue;
-        for (std::size_t j = i + 1; j < items.size() && items[j].controlClass != DialogControlClass::Edit; ++j) {
-            const DialogItemTemplate& label = items[j];
-            if (label.controlClass != DialogControlClass::Static || !label.text)
-                continue;
-            const bool right = label.x >= box.x + box.cx && label.y < box.y + box.cy && box.y < label.y + label.cy;
-            const bool below = label.y >= box.y + box.cy && label.x < box.x + box.cx && box.x < label.x + label.cx;
-            if (names[i].name.empty() && right)
-                names[i].name = label.text;
-            else if (names[i].description.empty() && below)
-                names[i].description = label.text;
-        }
-    }
-    return names;
-}
-
 }  // namespace
 
 int CDialog::DoModal()
@@ -76,9 +48,9 @@ int CDialog::DoModal()
                                MulDiv(item.y, unitY, 8), MulDiv(item.cx, unitX, 4), MulDiv(item.cy, unitY, 8),
                                item.text ? item.text : "", item.resourceId ? icon.c_str() : nullptr);
     }
-    const std::vector<ControlName> names = NameControls(*t);
-    for (std::size_t i = 0; i < names.size(); ++i)
-        page::DescribeDialogControl(handle, int(i), names[i].name.c_str(), names[i].description.c_str());
+    const std::vector<DialogControlAccessibility> accessible = DescribeDialogControls(*t);
+    for (std::size_t i = 0; i < accessible.size(); ++i)
+        page::DescribeDialogControl(handle, int(i), accessible[i].name.c_str(), accessible[i].description.c_str());
     AttachPeer(*this, MakeWndPeer(WndPeer::Kind::Dialog, handle));
     m_bEnded = false;
     m_nModalResult = -1;
@@ -88,12 +60,17 @@ int CDialog::DoModal()
     while (!m_bEnded && !QuitRequested())
         PumpMessage(this);
     page::CloseDialog(handle);
+    UnbindControls(handle);
     AttachPeer(*this, nullptr);
     return m_bEnded ? m_nModalResult : IDCANCEL;
 }
 
+// Hidden at once, as the systems hide an ended dialog: the owner is the active window again
+// before the loop ends.
 void CDialog::EndDialog(int nResult)
 {
+    if (const WndPeer* peer = PeerOf(this))
+        page::CloseDialog(peer->handle);
     m_bEnded = true;
     m_nModalResult = nResult;
 }

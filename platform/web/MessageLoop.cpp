@@ -1,6 +1,7 @@
 #include "platform/web/MessageLoop.h"
 
 #include <algorithm>
+#include <map>
 #include <vector>
 
 #include "platform/Dialog.h"
@@ -13,6 +14,8 @@
 namespace {
 
 std::vector<CView*> marked;
+std::vector<CDialog*> modalLoops;  // the dialogs whose loops run, innermost last
+std::map<int, std::function<void()>> timers;
 bool quit = false;
 int quitStatus = 0;
 
@@ -60,8 +63,34 @@ bool QuitRequested() { return quit; }
 
 int QuitStatus() { return quitStatus; }
 
+int SetLoopTimer(int intervalMs, std::function<void()> tick)
+{
+    static int lastId = 0;
+    timers[++lastId] = std::move(tick);
+    page::SetTimer(lastId, intervalMs);
+    return lastId;
+}
+
+void KillLoopTimer(int id)
+{
+    page::KillTimer(id);
+    timers.erase(id);
+}
+
+bool MessageWaiting() { return !marked.empty() || page::Pending(); }
+
+CDialog* InnermostModal()
+{
+    const auto innermost = std::find_if(modalLoops.rbegin(), modalLoops.rend(), [](CDialog* d) { return d; });
+    return innermost == modalLoops.rend() ? nullptr : *innermost;
+}
+
 void PumpMessage(CDialog* modal)
 {
+    modalLoops.push_back(modal);
+    struct Leave {
+        ~Leave() { modalLoops.pop_back(); }
+    } leave;
     if (!marked.empty()) {
         Paint(marked.front());
         return;
@@ -72,6 +101,11 @@ void PumpMessage(CDialog* modal)
     case page::EventKind::Paint:
         if (CView* view = ViewOf(event.target))
             Paint(view);
+        return;
+    case page::EventKind::Timer:
+        // A copy: the tick may kill its own timer.
+        if (const auto timer = timers.find(event.a); timer != timers.end())
+            std::function<void()>(timer->second)();
         return;
     case page::EventKind::DialogCommand:
         if (modal && PeerOf(modal) && PeerOf(modal)->handle == event.target) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class CDialog;
 class CView;
 
@@ -15,3 +17,11 @@ void ForgetWindow(const CView* view);
 void RequestQuit(int status);  // the loops end after the message being handled
 bool QuitRequested();
 int QuitStatus();
+
+// Timers of the loop's, as the system's thread timers: tick runs from whichever loop takes the
+// page's events, modal loops included, about every interval. The tests' probe acts from them.
+int SetLoopTimer(int intervalMs, std::function<void()> tick);
+void KillLoopTimer(int id);
+
+bool MessageWaiting();  // a view marked for painting, or an event of the page's queued
+CDialog* InnermostModal();  // the dialog whose modal loop is the innermost one running; null for none

@@ -12,6 +12,9 @@ EM_ASYNC_JS(void, tovik_next_event, (int* out), {
     HEAP32[(out >> 2) + 3] = e.b;
 });
 EM_JS(void, tovik_post, (int kind, int target, int a), { Module.tovik.post(kind, target, a, 0); });
+EM_JS(int, tovik_pending, (), { return Module.tovik.pending(); });
+EM_JS(void, tovik_set_timer, (int id, int ms), { Module.tovik.setTimer(id, ms); });
+EM_JS(void, tovik_kill_timer, (int id), { Module.tovik.killTimer(id); });
 EM_ASYNC_JS(int, tovik_load_fonts, (), {
     try { await Module.tovik.loadFonts(); return 1; } catch (e) { return 0; }
 });
@@ -90,6 +93,9 @@ Event NextEvent()
 }
 
 void Post(EventKind kind, int target, int a) { tovik_post(int(kind), target, a); }
+bool Pending() { return tovik_pending() != 0; }
+void SetTimer(int id, int intervalMs) { tovik_set_timer(id, intervalMs); }
+void KillTimer(int id) { tovik_kill_timer(id); }
 bool LoadFonts() { return tovik_load_fonts() != 0; }
 int CreateFrame(const char* title, int cx, int cy, std::uint32_t style, const char* iconPath)
 {

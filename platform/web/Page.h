@@ -6,11 +6,19 @@
 // dialogs and the frame are named by the page's integer handles.
 namespace page {
 
-enum class EventKind : int { Paint = 1, KeyDown = 2, LButtonDown = 3, Command = 4, Close = 5, DialogCommand = 6 };
+enum class EventKind : int {
+    Paint = 1,
+    KeyDown = 2,
+    LButtonDown = 3,
+    Command = 4,
+    Close = 5,
+    DialogCommand = 6,
+    Timer = 7
+};
 
 // One event of the page's queue: for a paint, key or click the window's handle; for a dialog's
 // command the dialog's. KeyDown: a = virtual-key code; LButtonDown: (a, b) in client pixels;
-// Command and DialogCommand: a = the command id.
+// Command and DialogCommand: a = the command id; Timer: a = the timer's id.
 struct Event {
     EventKind kind;
     int target;
@@ -20,6 +28,9 @@ struct Event {
 
 Event NextEvent();  // waits for the next event, letting the page run meanwhile
 void Post(EventKind kind, int target, int a = 0);
+bool Pending();  // an event is queued
+void SetTimer(int id, int intervalMs);  // a Timer event every interval, one at most queued
+void KillTimer(int id);
 
 bool LoadFonts();  // the program's faces, before the first paint
 int CreateFrame(const char* title, int cx, int cy, std::uint32_t style, const char* iconPath);  // the view's canvas

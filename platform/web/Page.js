@@ -5,7 +5,7 @@
 Module.tovik = (function () {
   'use strict';
 
-  const EventKind = { Paint: 1, KeyDown: 2, LButtonDown: 3, Command: 4, Close: 5, DialogCommand: 6 };
+  const EventKind = { Paint: 1, KeyDown: 2, LButtonDown: 3, Command: 4, Close: 5, DialogCommand: 6, Timer: 7 };
   // The framework's message box and dialog commands.
   const IDOK = 1, IDCANCEL = 2;
   const FaceOf = { 'ＭＳ 明朝': '"Tovik Mincho"', 'ＭＳ Ｐゴシック': '"Tovik PGothic"' };
@@ -25,6 +25,21 @@ Module.tovik = (function () {
   async function next() {
     while (!queue.length) await new Promise((resolve) => { wake = resolve; });
     return queue.shift();
+  }
+  // A timer's event waits in the queue until it is taken out, and no second one joins it meanwhile,
+  // as the system's timer messages do.
+  const timers = new Map();
+  function setTimer(id, ms) {
+    killTimer(id);
+    timers.set(id, setInterval(() => {
+      if (!queue.some((e) => e.kind === EventKind.Timer && e.a === id)) post(EventKind.Timer, 0, id);
+    }, ms));
+  }
+  function killTimer(id) {
+    clearInterval(timers.get(id));
+    timers.delete(id);
+    const at = queue.findIndex((e) => e.kind === EventKind.Timer && e.a === id);
+    if (at >= 0) queue.splice(at, 1);
   }
 
   let root = null;
@@ -477,8 +492,11 @@ Module.tovik = (function () {
     client.style.width = width + 'px';
     client.style.height = height + 'px';
     client.style.font = px + 'px ' + (FaceOf[face] || '"Tovik PGothic"') + ', sans-serif';
+    win.dataset.serial = handle.serial;
     handle.el = win;
     handle.client = client;
+    // Its keys come through the page's one key handler, also when no frame is there yet.
+    document.addEventListener('keydown', onKeyDown, true);
     layerUp(win);
     dialogs.push(handle);
     modalDepth++;
@@ -535,6 +553,9 @@ Module.tovik = (function () {
     }
     if (kind !== 2 && (style & 0xF) !== 7 && !control.input) control.tabIndex = tabStop ? 0 : -1;
     if (!(style & 0x10000000)) control.hidden = true;
+    // The template's id and text, as the system's controls hold them.
+    control.dataset.id = id;
+    control.dataset.text = text;
     if (!d.controls.has(id)) d.controls.set(id, control);
     d.items.push(control);
   }
@@ -552,15 +573,26 @@ Module.tovik = (function () {
       post(EventKind.DialogCommand, d.serial, id);
       return;
     }
-    if (e.key === 'Tab') {
-      // Tab and Shift+Tab go round the dialog's tab stops, in template order.
-      e.preventDefault();
-      const stops = [...d.client.querySelectorAll('[tabindex="0"]')].filter((c) => !c.hidden && !c.disabled);
-      if (!stops.length) return;
-      const at = stops.indexOf(document.activeElement);
-      const to = stops[(at + (e.shiftKey ? stops.length - 1 : 1) + (at < 0 ? stops.length : 0)) % stops.length];
-      focusControl(to, true);
+    // The arrow keys on a radio button are the browser's own: focus and check move round its group.
+    if (e.key !== 'Tab') return;
+    // Tab and Shift+Tab go round the dialog's tab stops in template order, on from the focused
+    // control's place, also when it is no tab stop itself (a radio button just clicked).
+    e.preventDefault();
+    const n = d.items.length;
+    const place = d.items.findIndex((c) => c === document.activeElement || c.input === document.activeElement);
+    const start = place < 0 ? (e.shiftKey ? 0 : n - 1) : place;
+    for (let step = 1; step <= n; ++step) {
+      const to = d.items[(start + (e.shiftKey ? n - step : step)) % n];
+      if (isTabStop(to)) { focusControl(to, true); return; }
     }
+  }
+
+  // The system's rule: a control with the tab-stop style, and of a radio group its checked button
+  // alone (no stop for a group with none checked).
+  function isTabStop(control) {
+    if (control.hidden || control.disabled) return false;
+    if (control.input && control.input.type === 'radio') return control.input.checked && !control.input.disabled;
+    return control.tabIndex === 0;
   }
 
   function focusControl(control, select) {
@@ -570,7 +602,7 @@ Module.tovik = (function () {
   }
   function focusFirstTabStop(serial) {
     const d = dialogs[serial - 1];
-    const first = [...d.client.querySelectorAll('[tabindex="0"]')].find((c) => !c.hidden);
+    const first = d.items.find(isTabStop);
     if (first) focusControl(first, true);
   }
   function controlOf(serial, id) { const d = dialogs[serial - 1]; return d ? d.controls.get(id) : undefined; }
@@ -725,8 +757,11 @@ Module.tovik = (function () {
     EventKind, next, post, createFrame, setCaption, showFrame, addMenuPopup, addMenuItem, addAccelerator,
     rectangle, textOut, drawText, createBitmap, deleteCanvas, bitBlt, messageBox, openDialog,
     addDialogControl, focusFirstTabStop, editText, setEditText, radioChecked, setRadioChecked,
-    focusDialogControl, closeDialog, chooseFile, showEnded, setMinimized,
+    focusDialogControl, closeDialog, chooseFile, showEnded, setMinimized, setTimer, killTimer,
     mirrorScreen, mirrorRemove, mirrorItem, describeDialogControl,
+    pending() { return queue.length; },
+    // The CSS font the page draws a face in, at a size in the canvas's pixels.
+    font(face, px) { return cssFont(face, px, 1); },
     measureBaseUnits(face, px) {
       const ctx = document.createElement('canvas').getContext('2d');
       ctx.font = px + 'px ' + (FaceOf[face] || '"Tovik PGothic"') + ', sans-serif';

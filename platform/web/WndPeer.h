@@ -19,3 +19,5 @@ inline WndPeerPtr MakeWndPeer(WndPeer::Kind kind, int handle, int controlId = 0)
     return WndPeerPtr(new WndPeer(kind, handle, controlId));
 }
 const WndPeer* PeerOf(const CWnd* wnd);  // null for null or unattached windows
+// The controls DDX_Control bound go with their dialog: their CWnds let go of it.
+void UnbindControls(int dialog);

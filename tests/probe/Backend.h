@@ -4,10 +4,12 @@
 // each use says at its line why it differs.
 namespace probe {
 
-enum class Backend { Qt, Win32 };
+enum class Backend { Qt, Win32, Web };
 
 #ifdef _WIN32
 inline constexpr Backend backend = Backend::Win32;
+#elif defined(__EMSCRIPTEN__)
+inline constexpr Backend backend = Backend::Web;
 #else
 inline constexpr Backend backend = Backend::Qt;
 #endif

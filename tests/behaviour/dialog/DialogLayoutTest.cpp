@@ -125,8 +125,12 @@ TEST(DialogLayout, NinePointPGothicSubstitute)
     CDialog dlg(IDD_START_SETTINGS);
     RunModal(dlg, [](Dialog& d) {
         // Each system serves the face with its own installed one: the Qt backend maps it to
-        // IPAPGothic, the Wine prefix to Ume P Gothic.
-        EXPECT_EQ(d.FontFamily(), backend == Backend::Win32 ? "Ume P Gothic" : "IPAPGothic");
+        // IPAPGothic, the Wine prefix to Ume P Gothic; the page serves its own subset of IPAPGothic,
+        // renamed as the font's licence asks of a derived font.
+        const char* family = backend == Backend::Win32 ? "Ume P Gothic"
+                             : backend == Backend::Web ? "Tovik PGothic"
+                                                       : "IPAPGothic";
+        EXPECT_EQ(d.FontFamily(), family);
         EXPECT_EQ(d.FontPixelHeight(), MulDiv(9, ScreenDpi(), 72));
         EXPECT_EQ(d.BaseUnits(), CSize(7, 12));
         EXPECT_EQ(d.ClientSize(), CSize(233, 239));

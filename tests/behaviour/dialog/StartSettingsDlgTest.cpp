@@ -372,7 +372,10 @@ class StartSettingsDlgInput : public ::testing::TestWithParam<std::tuple<Box, Ba
 // the member keeps its value (integer message) or holds the refused one (range message).
 TEST_P(StartSettingsDlgInput, TypedIntoEachBox)
 {
-    const auto& [box, row] = GetParam();
+    // Named references, not a structured binding: the browser's compiler (Clang 14) lets no lambda
+    // capture one.
+    const Box& box = std::get<0>(GetParam());
+    const BadInput& row = std::get<1>(GetParam());
     const Gives gives = box.id == IDC_QUESTION_COUNT ? row.count : row.fromOrTo;
     const Values handed{5, 60, 30, 0};
     CStartSettingsDlg dlg;
