@@ -12,6 +12,8 @@ set -u
 wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver64
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=x-display.sh
+. "$here/x-display.sh"
 
 fail() {
   echo "wine-run: $*" >&2
@@ -116,15 +118,11 @@ start_session() {
   session_alive && return 0
   stop_session
   rm -f "$session/display.new"
-  # A display number picked at random from a range no desktop uses, as the tests' own servers do
-  # (tests/support/xserver.sh); one that another server holds makes this one end, and the next is
-  # tried.
+  # On a free display number (x-display.sh): one that another server holds makes this one end, and
+  # the next is tried.
   local xvfb='' n
   for _ in 1 2 3 4 5; do
-    while :; do
-      n=$((1000 + (RANDOM * 32768 + RANDOM) % 30000))
-      [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || xdpyinfo -display ":$n" >/dev/null 2>&1 || break
-    done
+    n=$(free_display_number)
     echo "$n" >"$session/display.new"
     detached Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp </dev/null >"$session/xvfb.log" 2>&1
     xvfb=$!

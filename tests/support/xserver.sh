@@ -1,6 +1,9 @@
 # Sourced by the tests that run the real program on a virtual X server.
 # shellcheck shell=bash
 
+# shellcheck source=../../cmake/x-display.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../../cmake/x-display.sh"
+
 now_ms() { local t=${EPOCHREALTIME//[.,]/}; echo $((t / 1000)); }
 
 # wait_for MS COMMAND...: polls the command every 50 ms for up to MS milliseconds while it returns
@@ -31,9 +34,7 @@ stop_process() {
   wait "$1" 2>/dev/null
 }
 
-# start_xvfb DIR [Xvfb option...]: an X server of its own, on a display number picked at random
-# from a range no desktop uses (X servers that pick the lowest free number themselves, started side
-# by side by tests of several builds, can end up one listening where another holds the lock);
+# start_xvfb DIR [Xvfb option...]: an X server of its own, on a free display number (x-display.sh);
 # writes the number to DIR/display, sets xvfb_pid and exports DISPLAY once the server answers a
 # client there. A number that another server holds makes ours end at once, and another number is
 # tried; fails, with the server's own words in DIR/xvfb.log, when none answers within 20 s.
@@ -54,16 +55,6 @@ start_xvfb() {
   done
   xvfb_pid=''
   return 1
-}
-
-# free_display_number: a display number between 1000 and 30999 that no server seems to hold.
-free_display_number() {
-  local n
-  while :; do
-    n=$((1000 + (RANDOM * 32768 + RANDOM) % 30000))
-    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || xdpyinfo -display ":$n" >/dev/null 2>&1 || break
-  done
-  echo "$n"
 }
 
 # xvfb_answers FILE: whether the server xvfb_pid answers a client on the display number in FILE:
