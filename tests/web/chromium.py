@@ -8,6 +8,7 @@ import threading
 import time
 
 from selenium import webdriver
+from selenium.common.exceptions import WebDriverException
 from selenium.webdriver.chrome.service import Service
 
 
@@ -31,6 +32,19 @@ def serve(directory):
     return server
 
 
+def start_chrome(options):
+    """chromium-driver with these options. The driver takes a free port that it is told of, and
+    drivers started side by side by parallel tests can be told the same one: the one that loses
+    ends at once, and is started again."""
+    for attempt in range(4):
+        try:
+            return webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
+        except WebDriverException as e:
+            if attempt == 3 or 'unexpectedly exited' not in str(e):
+                raise
+            time.sleep(0.2 * (attempt + 1))
+
+
 def browser(work):
     options = webdriver.ChromeOptions()
     os.environ['HOME'] = os.path.join(work, 'home')  # nothing the browser writes leaves work
@@ -42,4 +56,4 @@ def browser(work):
         options.add_argument(arg)
     if os.geteuid() == 0:
         options.add_argument('--no-sandbox')
-    return webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
+    return start_chrome(options)

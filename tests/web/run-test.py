@@ -19,7 +19,8 @@ import time
 import urllib.parse
 
 from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
+
+import chromium
 
 ROOT, PROGRAM, ARGUMENTS = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2]), sys.argv[3:]
 LIMIT_SECONDS = float(os.environ.get('TOVIK_BROWSER_TEST_LIMIT', 110))  # under CTest's timeout, so that the browser is always ended here
@@ -83,7 +84,7 @@ def main():
         options.set_capability('goog:loggingPrefs', {'browser': 'ALL'})
         if os.geteuid() == 0:
             options.add_argument('--no-sandbox')
-        driver = webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
+        driver = chromium.start_chrome(options)
         query = urllib.parse.urlencode([('program', '/' + os.path.relpath(PROGRAM, ROOT))] +
                                        [('arg', a) for a in ARGUMENTS])
         driver.get(f'http://127.0.0.1:{server.server_address[1]}/tests/web/test-page.html?{query}')
