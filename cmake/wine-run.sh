@@ -46,7 +46,7 @@ setup_environment() {
 stop_session() {
   [ -f "$session/display" ] || return 0
   WINEPREFIX=$WINEPREFIX "$wineserver" -k 2>/dev/null
-  [ -f "$session/xvfb.pid" ] && kill "$(cat "$session/xvfb.pid")" 2>/dev/null
+  [ -f "$session/xvfb.pid" ] && stop_x_server "$(cat "$session/xvfb.pid")" "$(head -n1 "$session/display")"
   rm -f "$session/display" "$session/xvfb.pid"
 }
 
@@ -98,8 +98,8 @@ server_listening() {
 x_answers() { grep -q '^[0-9]' "$1" 2>/dev/null && xdpyinfo -display ":$(head -n1 "$1")" >/dev/null 2>&1; }
 
 session_alive() {
-  [ -f "$session/display" ] && [ -f "$session/xvfb.pid" ] && kill -0 "$(cat "$session/xvfb.pid")" 2>/dev/null &&
-    server_listening
+  [ -f "$session/display" ] && [ -f "$session/xvfb.pid" ] &&
+    is_x_server "$(cat "$session/xvfb.pid")" "$(head -n1 "$session/display")" && server_listening
 }
 
 # Runs a command in the background with none of the caller's files open beyond the standard ones
@@ -139,7 +139,8 @@ start_session() {
   DISPLAY=:$(head -n1 "$session/display.new")
   export DISPLAY
   # The server outlives its last program by ten minutes at most; the X server goes with it.
-  detached setsid bash -c "'$wineserver' -f -p600; kill $xvfb" </dev/null >/dev/null 2>&1
+  detached setsid bash -c "'$wineserver' -f -p600; . '$here/x-display.sh'; stop_x_server $xvfb $n" \
+    </dev/null >/dev/null 2>&1
   for _ in $(seq 200); do
     server_listening && break
     sleep 0.05

@@ -14,3 +14,18 @@ free_display_number() {
   done
   echo "$n"
 }
+
+# is_x_server PID N: whether process PID is still the X server started on display N. A process id
+# left in a file, or remembered for long, soon names another process on a busy machine (pid_max
+# may be as low as 32768), even another test's X server.
+is_x_server() {
+  local cmdline
+  cmdline=$(tr '\0' ' ' <"/proc/$1/cmdline" 2>/dev/null) || return 1
+  [[ $cmdline == "Xvfb :$2 "* ]]
+}
+
+# stop_x_server PID N: ends that X server, if PID still is it.
+stop_x_server() {
+  if is_x_server "$1" "$2"; then kill "$1" 2>/dev/null; fi
+  return 0
+}
