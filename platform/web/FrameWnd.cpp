@@ -20,6 +20,8 @@ constexpr int FixedFrame = 3, SizingFrame = 4, CaptionBar = 19, MenuBar = 19;
 CFrameWnd::~CFrameWnd()
 {
     m_pViewActive.reset();
+    if (PeerOf(this))
+        page::DestroyFrame();
     AttachPeer(*this, nullptr);
 }
 

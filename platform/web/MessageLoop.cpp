@@ -16,6 +16,7 @@ namespace {
 std::vector<CView*> marked;
 std::vector<CDialog*> modalLoops;  // the dialogs whose loops run, innermost last
 std::map<int, std::function<void()>> timers;
+std::function<void()> paintWatcher;
 bool quit = false;
 int quitStatus = 0;
 
@@ -25,6 +26,8 @@ void Paint(CView* view)
     AfxMessage msg;
     msg.message = WM_PAINT;
     DeliverMessage(*view, msg);
+    if (paintWatcher)
+        paintWatcher();
 }
 
 CFrameWnd* MainFrame() { return dynamic_cast<CFrameWnd*>(AfxGetMainWnd()); }
@@ -59,7 +62,11 @@ void RequestQuit(int status)
     quitStatus = status;
 }
 
+void ClearQuit() { quit = false; }
+
 bool QuitRequested() { return quit; }
+
+void SetPaintWatcher(std::function<void()> watcher) { paintWatcher = std::move(watcher); }
 
 int QuitStatus() { return quitStatus; }
 

@@ -15,6 +15,7 @@ void PaintNowIfMarked(CView* view);  // UpdateWindow
 void ForgetWindow(const CView* view);
 
 void RequestQuit(int status);  // the loops end after the message being handled
+void ClearQuit();  // a loop that has ended lets the next one run
 bool QuitRequested();
 int QuitStatus();
 
@@ -22,6 +23,9 @@ int QuitStatus();
 // page's events, modal loops included, about every interval. The tests' probe acts from them.
 int SetLoopTimer(int intervalMs, std::function<void()> tick);
 void KillLoopTimer(int id);
+
+// Runs after each paint the loop delivers to a view (the tests' probe counts them).
+void SetPaintWatcher(std::function<void()> watcher);
 
 bool MessageWaiting();  // a view marked for painting, or an event of the page's queued
 CDialog* InnermostModal();  // the dialog whose modal loop is the innermost one running; null for none

@@ -21,6 +21,7 @@ EM_ASYNC_JS(int, tovik_load_fonts, (), {
 EM_JS(int, tovik_create_frame, (const char* title, int cx, int cy, unsigned style, const char* iconPath), {
     return Module.tovik.createFrame(UTF8ToString(title), cx, cy, style, tovikFileUrl(iconPath));
 });
+EM_JS(void, tovik_destroy_frame, (), { Module.tovik.destroyFrame(); });
 EM_JS(void, tovik_set_caption, (const char* text), { Module.tovik.setCaption(UTF8ToString(text)); });
 EM_JS(void, tovik_show_frame, (int w, int h), { Module.tovik.showFrame(w, h); });
 EM_JS(void, tovik_set_minimized, (int m), { Module.tovik.setMinimized(!!m); });
@@ -101,6 +102,7 @@ int CreateFrame(const char* title, int cx, int cy, std::uint32_t style, const ch
 {
     return tovik_create_frame(title, cx, cy, style, iconPath);
 }
+void DestroyFrame() { tovik_destroy_frame(); }
 void SetCaption(const char* text) { tovik_set_caption(text); }
 void ShowFrame(int clientWidth, int clientHeight) { tovik_show_frame(clientWidth, clientHeight); }
 void SetMinimized(bool minimized) { tovik_set_minimized(minimized); }

@@ -34,6 +34,7 @@ void KillTimer(int id);
 
 bool LoadFonts();  // the program's faces, before the first paint
 int CreateFrame(const char* title, int cx, int cy, std::uint32_t style, const char* iconPath);  // the view's canvas
+void DestroyFrame();
 void SetCaption(const char* text);
 void ShowFrame(int clientWidth, int clientHeight);
 void SetMinimized(bool minimized);

@@ -136,6 +136,17 @@ Module.tovik = (function () {
     return frame.viewId;
   }
 
+  // The frame's window goes with the program's frame object; a new frame starts a new mirror.
+  function destroyFrame() {
+    if (!frame.el) return;
+    frame.el.remove();
+    canvases.delete(frame.viewId);
+    Object.assign(frame, { el: null, caption: null, menubar: null, popups: [], accelerators: [], view: null, viewId: 0,
+                           openMenu: -1, minimized: false });
+    mirror.root = null;
+    mirror.items = [];
+  }
+
   function setCaption(text) {
     frame.title = text;
     document.title = text;
@@ -172,6 +183,7 @@ Module.tovik = (function () {
     const item = el('button', 'menu-item', popup.list);
     item.setAttribute('role', 'menuitem');
     item.tabIndex = -1;
+    item.dataset.id = id;  // the command, as the system's menu holds it
     const m = mnemonicLabel(item, text);
     popup.items.push({ item, key: m.key, id });
     item.addEventListener('mouseup', () => chooseItem(id));
@@ -277,6 +289,8 @@ Module.tovik = (function () {
     frame.view.addEventListener('mousedown', (e) => {
       if (e.button !== 0 || modalDepth || ended) return;
       e.preventDefault();
+      // The second press of a double click is a double click, which the view leaves alone.
+      if (e.detail > 1 && e.detail % 2 === 0) return;
       frame.view.focus();
       const r = frame.view.getBoundingClientRect();
       post(EventKind.LButtonDown, frame.viewId, Math.floor(e.clientX - r.left), Math.floor(e.clientY - r.top));
@@ -754,7 +768,7 @@ Module.tovik = (function () {
   }
 
   return {
-    EventKind, next, post, createFrame, setCaption, showFrame, addMenuPopup, addMenuItem, addAccelerator,
+    EventKind, next, post, createFrame, destroyFrame, setCaption, showFrame, addMenuPopup, addMenuItem, addAccelerator,
     rectangle, textOut, drawText, createBitmap, deleteCanvas, bitBlt, messageBox, openDialog,
     addDialogControl, focusFirstTabStop, editText, setEditText, radioChecked, setRadioChecked,
     focusDialogControl, closeDialog, chooseFile, showEnded, setMinimized, setTimer, killTimer,

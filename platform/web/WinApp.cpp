@@ -12,6 +12,7 @@ int CWinApp::Run()
     while (!QuitRequested())
         PumpMessage(nullptr);
     m_nExitCode = QuitStatus();
+    ClearQuit();
     return ExitInstance();
 }
 

@@ -48,10 +48,18 @@ def serve_request(driver, request):
         text = request.get('text')
         cdp('Input.dispatchKeyEvent', {'type': 'keyDown' if text else 'rawKeyDown', **key, **({'text': text} if text else {})})
         cdp('Input.dispatchKeyEvent', {'type': 'keyUp', **key})
+    elif kind == 'stroke':
+        # One press or release; a press with text is one that types it.
+        key = {k: request[k] for k in ('type', 'key', 'code', 'windowsVirtualKeyCode', 'modifiers', 'location', 'autoRepeat')}
+        cdp('Input.dispatchKeyEvent', {**key, **({'text': request['text']} if request.get('text') else {})})
     elif kind == 'click':
+        # clickCount: the press's place in a run of quick presses (2 makes a double click).
+        button = request.get('button', 'left')
+        bit = {'left': 1, 'right': 2, 'middle': 4}[button]
         for event in ('mousePressed', 'mouseReleased'):
-            cdp('Input.dispatchMouseEvent', {'type': event, 'x': request['x'], 'y': request['y'], 'button': 'left',
-                                              'buttons': 1 if event == 'mousePressed' else 0, 'clickCount': 1})
+            cdp('Input.dispatchMouseEvent', {'type': event, 'x': request['x'], 'y': request['y'], 'button': button,
+                                              'buttons': bit if event == 'mousePressed' else 0,
+                                              'clickCount': request.get('clickCount', 1)})
     elif kind == 'text':
         cdp('Input.insertText', {'text': request['text']})
     elif kind == 'shot':

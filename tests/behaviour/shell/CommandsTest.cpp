@@ -50,7 +50,7 @@ TEST_F(ShellTest, ExitAndCloseEndRunWithStatusZero)
         {"close box", [&] { shell.CloseLater(); }},
     };
     // Alt+F4 is the system's own on Windows; on Linux it is the window manager's, and the offscreen
-    // platform has none.
+    // platform has none; in the browser it is the desktop's, which closes the browser's window.
     if (backend == Backend::Win32)
         ways.push_back({"Alt+F4", [&] { shell.CloseWithKeysLater(); }});
     for (const auto& [name, way] : ways) {

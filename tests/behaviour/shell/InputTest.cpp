@@ -127,7 +127,9 @@ TEST_F(ShellTest, AltCombinationsAndF10NeverReachTheView)
         shell.ClearRecords();
         shell.PressKey(key, modifiers);
         HandlePending();
-        EXPECT_EQ(shell.ViewKeyDowns(), (std::vector<KeyDown>{{key, true}}));
+        // The page hands them to its menu bar and never to the view's canvas: no key-down at all.
+        EXPECT_EQ(shell.ViewKeyDowns(),
+                  backend == Backend::Web ? std::vector<KeyDown>{} : (std::vector<KeyDown>{{key, true}}));
         EXPECT_EQ(State().phase, GamePhase::Result);
     }
 }
@@ -159,7 +161,8 @@ TEST_F(ShellTest, AfterAnAcceleratorWithAltTheNextKeyReachesTheView)
         }
     }
     // A lone Alt gives the menu bar the keyboard on Windows; Qt's menu bar here takes no lone Alt
-    // (its style on Linux does no Alt navigation), and the key goes on to the view's window.
+    // (its style on Linux does no Alt navigation), and the key goes on to the view's window; the
+    // page's menu bar opens on Alt with a mnemonic only.
     shell.ClearRecords();
     shell.Type({{vk::Menu, false}, {vk::Menu, true}});
     EXPECT_EQ(shell.MenuModes(), backend == Backend::Win32 ? 1 : 0);

@@ -34,6 +34,17 @@ Module.probe = (function () {
     const r = e.getBoundingClientRect();
     return click(r.left + Math.floor(r.width / 2), r.top + Math.floor(r.height / 2));
   }
+  // One stroke of a key as the keyboard gives it (CDP's modifier bits held), or its release.
+  const Strokes = { 0x08: ['Backspace', 'Backspace'], 0x10: ['Shift', 'ShiftLeft'], 0x11: ['Control', 'ControlLeft'],
+                    0x12: ['Alt', 'AltLeft'], 0x2D: ['Insert', 'Insert'] };
+  function stroke(vk, up, cdpModifiers, autoRepeat) {
+    let [k, code] = Keys[vk] || Strokes[vk] || [];
+    if (!k && vk >= 0x41 && vk <= 0x5A) { k = String.fromCharCode(vk + 32); code = 'Key' + String.fromCharCode(vk); }
+    if (!k && vk >= 0x70 && vk <= 0x87) { k = code = 'F' + (vk - 0x6F); }
+    const text = vk === 0x0D ? '\r' : (k.length === 1 && !(cdpModifiers & 3) ? k : undefined);
+    return ask({ kind: 'stroke', type: up ? 'keyUp' : text ? 'keyDown' : 'rawKeyDown', key: k, code,
+                 windowsVirtualKeyCode: vk, modifiers: cdpModifiers, location: 0, autoRepeat: !!autoRepeat, text: up ? undefined : text });
+  }
   function insertText(text) { return ask({ kind: 'text', text }); }
   // A part of the page as it is shown, as RGBA bytes.
   async function shot(x, y, width, height) {
@@ -119,11 +130,26 @@ Module.probe = (function () {
       }
       w.busy = false;
     }, 10);
+    // The browser's file chooser is the Open dialog here (headless Chromium may cancel it at once
+    // itself): each one counted, and cancelled as its own cancel does.
+    if (closeDialogs) {
+      w.choosers = new MutationObserver((changes) => {
+        for (const c of changes)
+          for (const n of c.addedNodes)
+            if (n.classList && n.classList.contains('file-chooser')) { w.dialogs++; n.dispatchEvent(new Event('cancel')); }
+      });
+      w.choosers.observe(document.body, { childList: true, subtree: true });
+    }
     watchers.set(id, w);
     return id;
   }
-  function unwatch(id) { clearInterval(watchers.get(id).timer); watchers.delete(id); }
+  function unwatch(id) {
+    const w = watchers.get(id);
+    clearInterval(w.timer);
+    if (w.choosers) w.choosers.disconnect();
+    watchers.delete(id);
+  }
 
-  return { copyPixels, key, click, clickElement, insertText, shot, dialog, client, controls, control, focusable,
+  return { copyPixels, key, stroke, click, clickElement, insertText, shot, dialog, client, controls, control, focusable,
            focus, describe, ownerCaption, font, measure, watch, unwatch, watchers };
 })();
