@@ -41,6 +41,7 @@ stop_process() {
 start_xvfb() {
   local dir=$1 end n
   shift
+  hold_x_test_lock
   end=$(($(now_ms) + 20000))
   while [ "$(now_ms)" -lt "$end" ]; do
     n=$(free_display_number)
@@ -55,6 +56,17 @@ start_xvfb() {
   done
   xvfb_pid=''
   return 1
+}
+
+# hold_x_test_lock: waits until no other test of these scripts, in this build or another one built
+# beside it, runs its program on an X server of its own, and keeps them waiting until this script
+# ends. (Run side by side under several builds' tests, such tests now and then found their
+# program refused by the X server that had just answered them.) The lock is on /tmp itself, so
+# that nothing is written for it.
+hold_x_test_lock() {
+  [ -n "${x_test_lock:-}" ] && return 0
+  exec {x_test_lock}</tmp
+  flock -w 900 "$x_test_lock" || echo "$(basename "$0"): waited 15 minutes for the other X tests; going on"
 }
 
 # xvfb_answers FILE: whether the server xvfb_pid answers a client on the display number in FILE:
