@@ -124,7 +124,8 @@ start_session() {
   for _ in 1 2 3 4 5; do
     n=$(free_display_number)
     echo "$n" >"$session/display.new"
-    detached Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp </dev/null >"$session/xvfb.log" 2>&1
+    # No reset when the check's client goes, which would refuse the first Wine program meanwhile.
+    detached Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset </dev/null >"$session/xvfb.log" 2>&1
     xvfb=$!
     for _ in $(seq 200); do
       kill -0 "$xvfb" 2>/dev/null || break

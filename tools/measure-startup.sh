@@ -78,7 +78,7 @@ report() {
 }
 
 if [ -x "$tovik" ] && [ -x "$linux/tools/tovik-floor" ]; then
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp 3>"$work/display" 2>/dev/null &
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
   xvfb_pid=$!
   for _ in $(seq 100); do grep -q '^[0-9]' "$work/display" && break; sleep 0.05; done
   mkdir -m 700 "$work/runtime"

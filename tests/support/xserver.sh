@@ -36,17 +36,18 @@ stop_process() {
 
 # start_xvfb DIR [Xvfb option...]: an X server of its own, on a free display number (x-display.sh);
 # writes the number to DIR/display, sets xvfb_pid and exports DISPLAY once the server answers a
-# client there. A number that another server holds makes ours end at once, and another number is
-# tried; fails, with the server's own words in DIR/xvfb.log, when none answers within 20 s.
+# client there. The server does not reset when its last client goes (by default it does, and a
+# program that connects meanwhile, just after the check, is refused: seen on busy machines). A
+# number that another server holds makes ours end at once, and another number is tried; fails,
+# with the server's own words in DIR/xvfb.log, when none answers within 20 s.
 start_xvfb() {
   local dir=$1 end n
   shift
-  hold_x_test_lock
   end=$(($(now_ms) + 20000))
   while [ "$(now_ms)" -lt "$end" ]; do
     n=$(free_display_number)
     echo "$n" >"$dir/display"
-    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp "$@" 2>"$dir/xvfb.log" &
+    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -noreset "$@" 2>"$dir/xvfb.log" &
     xvfb_pid=$!
     if wait_for $((end - $(now_ms))) xvfb_answers "$dir/display"; then
       export DISPLAY=:$n
@@ -56,17 +57,6 @@ start_xvfb() {
   done
   xvfb_pid=''
   return 1
-}
-
-# hold_x_test_lock: waits until no other test of these scripts, in this build or another one built
-# beside it, runs its program on an X server of its own, and keeps them waiting until this script
-# ends. (Run side by side under several builds' tests, such tests now and then found their
-# program refused by the X server that had just answered them.) The lock is on /tmp itself, so
-# that nothing is written for it.
-hold_x_test_lock() {
-  [ -n "${x_test_lock:-}" ] && return 0
-  exec {x_test_lock}</tmp
-  flock -w 900 "$x_test_lock" || echo "$(basename "$0"): waited 15 minutes for the other X tests; going on"
 }
 
 # xvfb_answers FILE: whether the server xvfb_pid answers a client on the display number in FILE:
