@@ -55,8 +55,6 @@ inline Picture Crop(const Picture& picture, CRect r)
     return part;
 }
 
-inline bool Contains(CRect r, int x, int y) { return r.left <= x && x < r.right && r.top <= y && y < r.bottom; }
-
 // Bounding box (right and bottom exclusive) of the pixels for which match holds; empty when none.
 inline CRect BoundsOf(const Picture& picture, const std::function<bool(Pixel)>& match, CRect within = {})
 {

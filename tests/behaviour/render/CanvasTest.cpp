@@ -16,9 +16,9 @@ void ExpectRectanglePixels(const Picture& image, CRect r, Pixel inside)
 {
     for (int y = r.top - 2; y < r.bottom + 2; ++y)
         for (int x = r.left - 2; x < r.right + 2; ++x) {
-            if (!Contains(Whole(image), x, y))
+            if (!Whole(image).PtInRect(CPoint(x, y)))
                 continue;
-            const bool in = Contains(r, x, y);
+            const bool in = r.PtInRect(CPoint(x, y));
             const bool ring = in && (x == r.left || x == r.right - 1 || y == r.top || y == r.bottom - 1);
             const Pixel expected = !in ? Untouched : ring ? Black : inside;
             ASSERT_EQ(image.At(x, y), expected) << "at " << x << "," << y;

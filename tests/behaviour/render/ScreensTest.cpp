@@ -35,7 +35,7 @@ Picture LabelAlone(CRect box, int size, const char* text, CRect laidOutIn)
 bool InAnyBox(int x, int y)
 {
     for (const CRect& box : Boxes)
-        if (Contains(box, x, y))
+        if (box.PtInRect(CPoint(x, y)))
             return true;
     return false;
 }
@@ -186,8 +186,8 @@ TEST(ResultScreen, SameOnEveryPaintInAnOutlinedBoxOverTheStarField)
     EXPECT_EQ(image, first);
 
     ExpectOutline(image, ResultBox);
-    EXPECT_TRUE(
-        SamePixels(image, StarfieldOnly(), Whole(image), [](int x, int y) { return Contains(ResultBox, x, y); }));
+    EXPECT_TRUE(SamePixels(image, StarfieldOnly(), Whole(image),
+                           [](int x, int y) { return ResultBox.PtInRect(CPoint(x, y)); }));
 }
 
 struct ResultCase {

@@ -16,7 +16,7 @@ TEST(ReferenceScreens, GdiDrawsWhatQtDrawsBesideTheText)
         const Picture drawn = Painted(screen.paint, 500, 400, White);
         auto inText = [&](int x, int y) {
             for (const CRect& area : screen.textAreas)
-                if (Contains(area, x, y))
+                if (area.PtInRect(CPoint(x, y)))
                     return true;
             return false;
         };
