@@ -125,6 +125,7 @@ start_session() {
     n=$(free_display_number)
     echo "$n" >"$session/display.new"
     # No reset when the check's client goes, which would refuse the first Wine program meanwhile.
+    # The screen is the size of the Windows desktop of wine-prefix.reg.
     detached Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset </dev/null >"$session/xvfb.log" 2>&1
     xvfb=$!
     for _ in $(seq 200); do

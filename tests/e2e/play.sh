@@ -3,7 +3,7 @@
 # screens in real screenshots, reading them as a player does: the title's notice, the name, the
 # count and the symbols in the boxes, the verdict during its pause and every line of the result.
 # The story is the same on every backend; the backend's file says how the program and its X server
-# start and stop, where the client area lies in a shot, and how keys find a new window.
+# start and stop, and where the client area lies in a shot.
 # Usage: play.sh BACKEND.sh TOVIK CHECKER LOGO.bmp TILE.bmp [the backend file's arguments]
 # (tests/e2e/qt.sh for the Qt program, tests/win32/e2e/wine.sh for tovik.exe under Wine).
 # TOVIK_E2E_DIR is where the shots are kept (default ./e2e-play; emptied first, but only if an
@@ -123,7 +123,6 @@ open_dialog() { # open_dialog WHEN
   xdotool key space
   wait_for 10000 win_visible "$dialog" || fail "space on the title screen opened no \"開始前設定\" window $1"
   dialog_win=$(windows_named "$dialog" | head -n1)
-  window_shown "$dialog_win" "settings dialog"
 }
 open_dialog ""
 geometry "$dialog_win"
@@ -141,7 +140,6 @@ wait_for 10000 appeared visible_windows || fail "a count of 5 brought no message
 for message in $(comm -13 <(echo "$before") <(visible_windows)); do
   [ -n "$(xdotool getwindowname "$message" 2>/dev/null)" ] && break
 done
-window_shown "$message" "message window"
 log "message window $(printf '0x%x' "$message"): \"$(xdotool getwindowname "$message")\""
 win_visible "$dialog" || fail "the settings dialog closed although the count 5 was rejected"
 picture message "$message"
@@ -151,13 +149,11 @@ wait_for 10000 message_gone || fail "Enter did not close the message window"
 # Time for a dialog that would close with its message to do so.
 sleep 0.2
 win_visible "$dialog" || fail "the settings dialog closed with the message"
-window_back "$dialog_win" "settings dialog"
 log "message closed, dialog still open"
 # The focus is back in the count box.
 # shellcheck disable=SC2086
 xdotool key --delay 20 $clear_box 1 0 Return
 wait_for 10000 win_gone "$dialog" || fail "a count of 10 and Enter did not close the settings dialog"
-window_back "$main_win" "main window"
 log "settings accepted"
 
 quiz_ok() { still "$1" && check quiz "$at/$1.ppm" "${view_rect[@]}" "$tile" >"$work/$1.txt"; }
@@ -316,14 +312,12 @@ wait_for 5000 appeared popups || fail "Alt+H opened no menu"
 xdotool key Return
 wait_for 10000 win_visible "$about" || fail "Alt+H and Enter opened no \"Tovikのﾊﾞｰｼﾞｮﾝ情報\" window"
 about_win=$(windows_named "$about" | head -n1)
-window_shown "$about_win" "about box"
 geometry "$about_win"
 log "about box shown: ${gw}x${gh} at ($gx, $gy)"
 [ -z "$pictures" ] || sleep 0.3 # painted whole
 picture about
 xdotool key Return
 wait_for 10000 win_gone "$about" || fail "Enter did not close the about box"
-window_back "$main_win" "main window"
 result_back() {
   result_ok result-after-about &&
     check same "$at/result.ppm" "$at/result-after-about.ppm" "$vx" "$vy" "$vw" "$vh" >"$work/result-after-about.txt"
@@ -341,7 +335,6 @@ log "back on the title screen"
 open_dialog "the second time"
 xdotool key Return
 wait_for 10000 win_gone "$dialog" || fail "Enter did not close the settings dialog the second time"
-window_back "$main_win" "main window"
 wait_for 10000 quiz_ok second || { cat "$work/second.txt"; fail "no quiz screen in the second game"; }
 shows second question "${names[0]}" || fail "the second game does not begin with \"${names[0]}\": $(said)"
 shows second remaining '残り009問' || fail "the second game is not one of 10 questions: $(said)"
@@ -364,5 +357,4 @@ status=$?
 app_pid=''
 [ "$status" = 0 ] || fail "the program ended with status $status"
 log "Exit ended the program with status 0"
-backend_done
 echo "e2e on $backend_name: all checks passed"

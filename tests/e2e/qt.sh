@@ -66,8 +66,3 @@ backend_frame() {
 backend_view() {
   { [ "$vy" -ge 10 ] && [ "$vy" -le 60 ]; } || fail "menu bar height $vy is implausible"
 }
-
-# Qt activates its new windows and gives them the X focus itself.
-window_shown() { :; }
-window_back() { :; }
-backend_done() { :; }

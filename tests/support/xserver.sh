@@ -94,10 +94,15 @@ fail() {
 }
 
 # The mapped override-redirect windows, one id a line: the popup menus (under Wine without a window
-# manager every top-level window too, so the menus are the new ones).
+# manager every top-level window too, so the menus are the new ones). Wine's windows are inside its
+# desktop's X window when it has one.
 popups() {
-  local w info
-  for w in $(xwininfo -root -children | sed -n 's/^ *\(0x[0-9a-f]*\) .*/\1/p'); do
+  local w info windows
+  windows=$(xwininfo -root -children | sed -n 's/^ *\(0x[0-9a-f]*\) .*/\1/p')
+  for w in $(xwininfo -root -children | sed -n 's/^ *\(0x[0-9a-f]*\) "[^"]* - Wine desktop".*/\1/p'); do
+    windows+=" $(xwininfo -id "$w" -children | sed -n 's/^ *\(0x[0-9a-f]*\) .*/\1/p')"
+  done
+  for w in $windows; do
     info=$(xwininfo -id "$w" 2>/dev/null) || continue
     grep -q 'Map State: IsViewable' <<<"$info" && grep -q 'Override Redirect State: yes' <<<"$info" && echo "$w"
   done | sort

@@ -33,8 +33,8 @@ status=$?
 [ "$status" = 0 ] || fail "the installer ended with status $status"
 "$wine_run" "$check" --gtest_filter='Installed.*' --gtest_brief=1 || fault "the installation is not as it should be"
 
-# The program the shortcut starts, in the session's X server (no window manager: the pointer gives
-# the focus). wine-run.sh execs Wine, so its process id is the program's.
+# The program the shortcut starts, on the session's Wine desktop, which hands the keys to the active
+# window. wine-run.sh execs Wine, so its process id is the program's.
 installed="$prefix/drive_c/Program Files/$(sed -n 's/^.*!define PRODUCT_NAME "\(.*\)"$/\1/p' "$build/res/TovikProduct.nsh")/tovik.exe"
 [ -f "$installed" ] || fail "no $installed"
 "$wine_run" "$installed" >"$build/installer-run.log" 2>&1 &
@@ -44,14 +44,13 @@ export DISPLAY
 app_alive() { kill -0 "$app_pid" 2>/dev/null; }
 # Wine gives each window the Unix process id of its program: another test's "Vorrin 2.0" on the
 # same screen is not this one.
+# shellcheck disable=SC2317 # run by wait_for
 program_window() { xdotool search --all --onlyvisible --pid "$app_pid" --name '^Vorrin 2\.0$' 2>/dev/null | head -n1; }
 # shellcheck disable=SC2317 # run by wait_for
 shown_or_ended() { [ -n "$(program_window)" ] || ! app_alive; }
 if wait_for 30000 shown_or_ended && app_alive; then
-  window=$(program_window)
-  xdotool mousemove --window "$window" 20 60 windowfocus --sync "$window"
   before=$(popups)
-  xdotool key --window "$window" alt+g
+  xdotool key alt+g
   # shellcheck disable=SC2317 # run by wait_for
   app_ended() { ! app_alive; }
   if ! wait_for 5000 appeared popups; then
