@@ -425,11 +425,17 @@ void Shell::Clicks(CPoint at, int count)
 {
     POINT screen{at.x, at.y};
     ClientToScreen(m_state->viewHwnd, &screen);
-    SetCursorPos(screen.x, screen.y);
+    // Every press and release carries the point itself: a cursor put there first could be moved
+    // back meanwhile by the pointer's motion from an earlier move, which the X server reports late.
+    const LONG dx = MulDiv(screen.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+    const LONG dy = MulDiv(screen.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
     std::vector<INPUT> presses(std::size_t(2 * count));
     for (std::size_t i = 0; i < presses.size(); ++i) {
         presses[i].type = INPUT_MOUSE;
-        presses[i].mi.dwFlags = i % 2 ? MOUSEEVENTF_LEFTUP : MOUSEEVENTF_LEFTDOWN;
+        presses[i].mi.dx = dx;
+        presses[i].mi.dy = dy;
+        presses[i].mi.dwFlags =
+            MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | (i % 2 ? MOUSEEVENTF_LEFTUP : MOUSEEVENTF_LEFTDOWN);
     }
     inputCount.buttons = 0;
     SendInput(UINT(presses.size()), presses.data(), sizeof presses[0]);
