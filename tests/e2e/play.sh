@@ -44,7 +44,7 @@ win_visible() { [ -n "$(windows_named "$1")" ]; }
 win_gone() { ! win_visible "$1"; }
 visible_windows() { windows_named '' | sort; }
 
-# geometry ID: sets gx gy gw gh (absolute position and size, border included) and redirect
+# geometry ID: sets gx gy gw gh (absolute position and size, border included)
 geometry() {
   local info bw
   info=$(xwininfo -id "$1") || return 1
@@ -54,8 +54,6 @@ geometry() {
   gh=$(sed -n 's/^ *Height: *\([0-9]*\).*/\1/p' <<<"$info")
   bw=$(sed -n 's/.*Border width: *\([0-9]*\).*/\1/p' <<<"$info")
   gx=$((gx - bw)) gy=$((gy - bw)) gw=$((gw + 2 * bw)) gh=$((gh + 2 * bw))
-  # shellcheck disable=SC2034 # read by a backend's file
-  redirect=$(sed -n 's/.*Override Redirect State: *\([a-z]*\).*/\1/p' <<<"$info")
 }
 
 # take FILE: the main window as the X server holds it, 8 bits a channel. (A shot of the root

@@ -36,7 +36,7 @@ backend_start() {
 # each top-level window, caption and borders included, in an X window of its own inside it, so that
 # window is the outer frame and the shots show the frame; the client area is where Windows says it is.
 backend_frame() {
-  local root desktop rx ry rw rh
+  local root desktop rx ry rw rh wx wy ww wh
   root=$(xwininfo -root | sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p')
   desktop=$(xwininfo -tree -id "$main_win" | sed -n 's/.*Parent window id: \(0x[0-9a-f]*\).*/\1/p')
   geometry "$root"
