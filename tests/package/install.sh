@@ -18,6 +18,11 @@ faults=0
 fault() { echo "FAIL: $*"; faults=$((faults + 1)); }
 
 [ "$(id -u)" = 0 ] || skip "installing a package needs root; run the tests as root (a container or a test machine) to check the package on a system"
+# The package is the machine's, whichever build tree it comes from: one run of this test at a time
+# on the machine (two side by side removed each other's package). The lock is dpkg's own folder,
+# opened for reading, so that nothing is written for it.
+exec 8</var/lib/dpkg
+flock -w 600 8 || fail "another run of this test kept the machine's package for 10 minutes"
 state=$(dpkg-query -W -f='${db:Status-Status}' tovik 2>/dev/null)
 if [ -n "$state" ] && [ "$state" != not-installed ]; then
   skip "tovik $(dpkg-query -W -f='${Version}' tovik) is on this machine already ($state); the test leaves it alone: 'apt-get remove --purge tovik' lets it run"
