@@ -23,6 +23,7 @@
 #include "platform/qt/KeyCodes.h"
 #include "platform/qt/WndPeer.h"
 #include "tests/probe/Events.h"
+#include "tests/probe/Start.h"
 #include "tests/probe/qt/QtPictures.h"
 #include "tests/support/ModalWindows.h"
 
@@ -328,14 +329,13 @@ struct Program::State {
 
 Program::Program() : m_state(std::make_unique<State>())
 {
-    InstallFontSubstitutions();
-    if (!theApp.InitInstance())
-        return;
-    auto* frame = dynamic_cast<CFrameWnd*>(AfxGetMainWnd());
-    if (!frame)
+    bool initialised = false;
+    CFrameWnd* frame = nullptr;
+    CView* view = nullptr;
+    if (!StartProgram(initialised, frame, view))
         return;
     m_state->window = dynamic_cast<QMainWindow*>(PeerWidget(frame));
-    m_state->view = PeerWidget(frame->GetActiveView());
+    m_state->view = PeerWidget(view);
     m_state->started = m_state->window && m_state->view && QTest::qWaitForWindowActive(m_state->window);
 }
 

@@ -26,6 +26,7 @@
 #include "platform/qt/WndPeer.h"
 #include "tests/probe/Canvas.h"
 #include "tests/probe/Events.h"
+#include "tests/probe/Start.h"
 #include "tests/probe/qt/QtPictures.h"
 
 namespace probe {
@@ -157,15 +158,9 @@ int ShownFrames()
 
 ::testing::AssertionResult Shell::Start()
 {
-    PrepareShell();
-    if (!theApp.InitInstance())
-        return ::testing::AssertionFailure() << "InitInstance failed";
     State& s = *m_state;
-    s.running = true;
-    s.frame = dynamic_cast<CFrameWnd*>(AfxGetMainWnd());
-    if (!s.frame)
-        return ::testing::AssertionFailure() << "no main frame";
-    s.cview = s.frame->GetActiveView();
+    if (auto started = StartProgram(s.running, s.frame, s.cview); !started)
+        return started;
     s.window = dynamic_cast<QMainWindow*>(PeerWidget(s.frame));
     s.view = PeerWidget(s.cview);
     if (!s.window || !s.view)

@@ -14,6 +14,7 @@
 #include "platform/web/WndPeer.h"
 #include "tests/probe/Events.h"
 #include "tests/probe/Modal.h"
+#include "tests/probe/Start.h"
 #include "tests/probe/web/Page.h"
 
 namespace probe {
@@ -387,10 +388,11 @@ struct Program::State {
 
 Program::Program() : m_state(std::make_unique<State>())
 {
-    if (!theApp.InitInstance())
+    bool initialised = false;
+    CView* view = nullptr;
+    if (!StartProgram(initialised, m_state->frame, view))
         return;
-    m_state->frame = dynamic_cast<CFrameWnd*>(AfxGetMainWnd());
-    m_state->started = m_state->frame && PeerOf(m_state->frame) && PeerOf(m_state->frame->GetActiveView());
+    m_state->started = PeerOf(m_state->frame) && PeerOf(view);
     Pump();
 }
 

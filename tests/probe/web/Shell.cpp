@@ -11,6 +11,7 @@
 #include "platform/web/WndPeer.h"
 #include "tests/probe/Canvas.h"
 #include "tests/probe/Events.h"
+#include "tests/probe/Start.h"
 #include "tests/probe/web/Page.h"
 
 namespace probe {
@@ -239,15 +240,9 @@ int ShownFrames() { return probe_frame_shown(); }
 
 ::testing::AssertionResult Shell::Start()
 {
-    PrepareShell();
-    if (!theApp.InitInstance())
-        return ::testing::AssertionFailure() << "InitInstance failed";
     State& s = *m_state;
-    s.running = true;
-    s.frame = dynamic_cast<CFrameWnd*>(AfxGetMainWnd());
-    if (!s.frame)
-        return ::testing::AssertionFailure() << "no main frame";
-    s.view = s.frame->GetActiveView();
+    if (auto started = StartProgram(s.running, s.frame, s.view); !started)
+        return started;
     const WndPeer* peer = PeerOf(s.view);
     if (!peer)
         return ::testing::AssertionFailure() << "the view has no canvas";

@@ -13,6 +13,7 @@
 #include "platform/win32/WndPeer.h"
 #include "tests/probe/Events.h"
 #include "tests/probe/Modal.h"
+#include "tests/probe/Start.h"
 #include "tests/probe/win32/Windows.h"
 #include "tests/win32/support/DibSection.h"
 
@@ -447,13 +448,13 @@ struct Program::State {
 
 Program::Program() : m_state(std::make_unique<State>())
 {
-    if (!theApp.InitInstance())
-        return;
-    auto* frame = dynamic_cast<CFrameWnd*>(AfxGetMainWnd());
-    if (!frame || !frame->GetActiveView())
+    bool initialised = false;
+    CFrameWnd* frame = nullptr;
+    CView* view = nullptr;
+    if (!StartProgram(initialised, frame, view))
         return;
     m_state->frame = PeerHwnd(frame);
-    m_state->view = PeerHwnd(frame->GetActiveView());
+    m_state->view = PeerHwnd(view);
     m_state->started = m_state->frame && m_state->view;
     Pump();
 }

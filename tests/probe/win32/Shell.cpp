@@ -11,6 +11,7 @@
 #include "platform/win32/WndPeer.h"
 #include "tests/probe/Canvas.h"
 #include "tests/probe/Events.h"
+#include "tests/probe/Start.h"
 #include "tests/win32/support/DibSection.h"
 
 namespace probe {
@@ -222,15 +223,9 @@ int ShownFrames()
 
 ::testing::AssertionResult Shell::Start()
 {
-    PrepareShell();
-    if (!theApp.InitInstance())
-        return ::testing::AssertionFailure() << "InitInstance failed";
     State& s = *m_state;
-    s.running = true;
-    s.frame = dynamic_cast<CFrameWnd*>(AfxGetMainWnd());
-    if (!s.frame)
-        return ::testing::AssertionFailure() << "no main frame";
-    s.cview = s.frame->GetActiveView();
+    if (auto started = StartProgram(s.running, s.frame, s.cview); !started)
+        return started;
     s.frameHwnd = PeerHwnd(s.frame);
     s.viewHwnd = PeerHwnd(s.cview);
     if (!s.frameHwnd || !s.viewHwnd)
