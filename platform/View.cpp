@@ -2,12 +2,23 @@
 
 #include <utility>
 
+#include "platform/Document.h"
+
 IMPLEMENT_DYNAMIC(CView, CWnd)
 
 BEGIN_MESSAGE_MAP(CView, CWnd)
 END_MESSAGE_MAP()
 
 CView::CView() = default;
+
+void CView::AttachDocument(CDocument* document)
+{
+    if (m_pDocument && m_pDocument->m_pView == this)
+        m_pDocument->m_pView = nullptr;
+    m_pDocument = document;
+    if (document)
+        document->m_pView = this;
+}
 
 void CView::OnInitialUpdate() { Invalidate(); }
 

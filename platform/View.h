@@ -34,6 +34,9 @@ protected:
 
 private:
     friend class CDocument;  // forgets itself here when it goes first
+    // The view and this document know each other from here on, and the document before it no
+    // longer knows the view (none: the view's end).
+    void AttachDocument(CDocument* document);
     CDocument* m_pDocument = nullptr;
     CFrameWnd* m_pParentFrame = nullptr;
     AccessibleScreen m_accessible;

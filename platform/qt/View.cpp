@@ -10,7 +10,6 @@
 #include <QResizeEvent>
 #include <QtMath>
 
-#include "platform/Document.h"
 #include "platform/FrameWnd.h"
 #include "platform/MessageDelivery.h"
 #include "platform/qt/FrameWidget.h"
@@ -138,8 +137,7 @@ void ViewWidget::focusOutEvent(QFocusEvent* event) { event->accept(); }
 
 CView::~CView()
 {
-    if (m_pDocument && m_pDocument->m_pView == this)
-        m_pDocument->m_pView = nullptr;
+    AttachDocument(nullptr);
     DestroyPeerWidget(this);
 }
 
@@ -152,9 +150,7 @@ BOOL CView::Create(CFrameWnd* parent, CDocument* document)
     if (!PreCreateWindow(cs))
         return FALSE;
     m_pParentFrame = parent;
-    m_pDocument = document;
-    if (document)
-        document->m_pView = this;
+    AttachDocument(document);
     auto* widget = new ViewWidget(this, frameWidget);
     frameWidget->setCentralWidget(widget);
     widget->setFocus();

@@ -1,14 +1,12 @@
 #include "platform/View.h"
 
-#include "platform/Document.h"
 #include "platform/FrameWnd.h"
 #include "platform/web/MessageLoop.h"
 #include "platform/web/WndPeer.h"
 
 CView::~CView()
 {
-    if (m_pDocument && m_pDocument->m_pView == this)
-        m_pDocument->m_pView = nullptr;
+    AttachDocument(nullptr);
     ForgetWindow(this);
     AttachPeer(*this, nullptr);
 }
@@ -23,9 +21,7 @@ BOOL CView::Create(CFrameWnd* parent, CDocument* document)
     if (!PreCreateWindow(cs))
         return FALSE;
     m_pParentFrame = parent;
-    m_pDocument = document;
-    if (document)
-        document->m_pView = this;
+    AttachDocument(document);
     AttachPeer(*this, MakeWndPeer(WndPeer::Kind::View, frame->handle));
     return TRUE;
 }

@@ -2,7 +2,6 @@
 
 #include <windowsx.h>
 
-#include "platform/Document.h"
 #include "platform/FrameWnd.h"
 #include "platform/MessageDelivery.h"
 #include "platform/win32/ViewAccessible.h"
@@ -71,8 +70,7 @@ bool RegisterViewClass()
 
 CView::~CView()
 {
-    if (m_pDocument && m_pDocument->m_pView == this)
-        m_pDocument->m_pView = nullptr;
+    AttachDocument(nullptr);
     if (HWND hwnd = PeerHwnd(this)) {
         AttachPeer(*this, nullptr);
         DestroyWindow(hwnd);
@@ -99,9 +97,7 @@ BOOL CView::Create(CFrameWnd* parent, CDocument* document)
         m_pParentFrame = nullptr;
         return FALSE;
     }
-    m_pDocument = document;
-    if (document)
-        document->m_pView = this;
+    AttachDocument(document);
     if (GetFocus() == frame)
         SetFocus(hwnd);
     return TRUE;
