@@ -331,13 +331,6 @@ void WhileModal(const std::function<void()>& action, const std::function<void(Di
     EXPECT_TRUE(ran) << "the dialog never came up with the focus";
 }
 
-int RunModal(CDialog& dialog, const std::function<void(Dialog&)>& steps)
-{
-    int result = 0;
-    WhileModal([&] { result = dialog.DoModal(); }, steps);
-    return result;
-}
-
 bool AnyDialogShown() { return !ShownDialogWindows().empty(); }
 
 bool Attached(const CWnd& wnd) { return PeerHwnd(&wnd) != nullptr; }
