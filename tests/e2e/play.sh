@@ -262,14 +262,14 @@ for question in $(seq 1 10); do
       [ "$mark_seen" -gt "$first_max" ] && first_max=$mark_seen
     fi
     # The mark is drawn over the quiz screen without clearing it: the left strip is untouched.
-    check same "$at/$current.ppm" "$at/$mark_shot.ppm" "$vx" "$vy" 100 "$vh" >/dev/null ||
-      fail "question $question, $key: the screen beside the verdict mark changed"
+    check same "$at/$current.ppm" "$at/$mark_shot.ppm" "$vx" "$vy" 100 "$vh" >"$work/same.txt" 2>&1 ||
+      fail "question $question, $key: the screen beside the verdict mark changed (status $?: $(tr '\n' ' ' <"$work/same.txt"))"
     if [ "${mark%% *}" = wrong ]; then
       [ "$key" != "$right_key" ] || fail "question $question: $key, the arrow to \"$symbol\", was judged wrong"
       wrong_total=$((wrong_total + 1))
       [ -e "$work/verdict-wrong.ppm" ] || cp "$work/$mark_shot.ppm" "$work/verdict-wrong.ppm"
-      check same "$at/$current.ppm" "$at/$final.ppm" "$vx" "$vy" "$vw" "$vh" >/dev/null ||
-        fail "question $question, $key: a wrong answer did not show the same question again"
+      check same "$at/$current.ppm" "$at/$final.ppm" "$vx" "$vy" "$vw" "$vh" >"$work/same.txt" 2>&1 ||
+        fail "question $question, $key: a wrong answer did not show the same question again (status $?: $(tr '\n' ' ' <"$work/same.txt"))"
       continue
     fi
     [ "$key" = "$right_key" ] || fail "question $question: $key was judged right, but \"$symbol\" is in the ${box_of[$right_key]} box"
