@@ -5,7 +5,7 @@
 # The story is the same on every backend; the backend's file says how the program and its X server
 # start and stop, and where the client area lies in a shot.
 # Usage: play.sh BACKEND.sh TOVIK CHECKER LOGO.bmp TILE.bmp [the backend file's arguments]
-# (tests/e2e/qt.sh for the Qt program, tests/win32/e2e/wine.sh for tovik.exe under Wine).
+# (tests/qt/e2e/qt.sh for the Qt program, tests/win32/e2e/wine.sh for tovik.exe under Wine).
 # TOVIK_E2E_DIR is where the shots are kept (default ./e2e-play; emptied first, but only if an
 # earlier run made it); TOVIK_E2E_PICTURES=DIR also saves a PNG picture of each screen there,
 # named after the backend (windows-title.png ...).
@@ -23,7 +23,7 @@ pictures=${TOVIK_E2E_PICTURES:-}
 fresh_shot_folder "$work" || exit 2
 work=$(cd "$work" && pwd)
 app_pid=''
-# shellcheck source=qt.sh
+# shellcheck source=../qt/e2e/qt.sh
 . "$backend"
 at=$(native_path "$work") logo=$(native_path "$logo") tile=$(native_path "$tile")
 
