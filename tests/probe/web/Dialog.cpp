@@ -9,7 +9,7 @@
 #include "app/TovikApp.h"
 #include "platform/FrameWnd.h"
 #include "platform/View.h"
-#include "platform/web/MessageLoop.h"
+#include "platform/web/LoopHooks.h"
 #include "platform/web/Page.h"
 #include "platform/web/WndPeer.h"
 #include "tests/probe/Events.h"
