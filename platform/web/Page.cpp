@@ -29,8 +29,8 @@ void tovik_bit_blt(int to, int x, int y, int w, int h, int from, int sx, int sy)
 int tovik_message_box(const char* text, const char* caption);  // waits
 int tovik_dialog_base_unit_x(const char* face, int px);
 int tovik_open_dialog(const char* caption, int w, int h, const char* face, int px);
-void tovik_add_dialog_control(int dialog, int id, int kind, unsigned style, int x, int y, int w, int h, const char* text,
-                              const char* iconPath);
+void tovik_add_dialog_control(int dialog, int id, int kind, unsigned style, int x, int y, int w, int h,
+                              const char* text, const char* iconPath);
 void tovik_focus_first_tab_stop(int dialog);
 int tovik_edit_text(int dialog, int id, char* buffer, int size);
 void tovik_set_edit_text(int dialog, int id, const char* text);

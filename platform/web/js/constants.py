@@ -1,7 +1,9 @@
 #!/usr/bin/python3
 """Writes the constants the page's modules share with the C++ code, read from the C++ headers, as
 the library object TovikConst: every name a module uses as TovikConst.NAME, no other. Stops the
-build when a module uses a name no header defines, or two headers give one name different values.
+build when a module uses a name (or an enum's member) no header defines, or two headers give one
+name different values. A module may name TovikConst, or a part of it, by a local alias
+(const C = TovikConst, Kind = C.EventKind): its uses through the alias are checked the same.
 
 Usage: constants.py OUT.js --headers HEADER... --modules MODULE.js...
 Read from the headers: `inline constexpr TYPE NAME = VALUE;` (a number, or names and numbers
@@ -13,7 +15,23 @@ from pathlib import Path
 
 CONSTANT = re.compile(r'inline\s+constexpr\s+[\w:]+\s+(\w+)\s*=\s*([^;]+);')
 ENUM = re.compile(r'enum\s+class\s+(\w+)\s*(?::\s*[\w:]+\s*)?\{([^}]*)\}')
-USE = re.compile(r'\bTovikConst\.(\w+)')
+ALIAS = re.compile(r'\b(\w+)\s*(?<![=!<>])=(?!=)\s*(\w+(?:\.\w+)*)')
+
+
+def uses(text):
+    """The paths into TovikConst a module's text uses: ['EventKind', 'Timer'], ['IDOK']."""
+    aliases = {'TovikConst': []}
+    for name, target in ALIAS.findall(text):
+        head, *rest = target.split('.')
+        if head in aliases and name != 'TovikConst':
+            if name in aliases and aliases[name] != aliases[head] + rest:
+                raise SystemExit(f'{name} names two parts of TovikConst: keep one alias to one')
+            aliases[name] = aliases[head] + rest
+    for name, base in aliases.items():
+        for tail in re.findall(r'(?<![\w.])' + name + r'((?:\.\w+)+)', text):
+            path = base + tail.split('.')[1:]
+            if path:
+                yield path
 
 
 def number(text, known, where):
@@ -63,14 +81,18 @@ def main(argv):
     found = read_headers(headers)
     used = {}
     for module in modules:
-        for name in USE.findall(Path(module).read_text(encoding='utf-8')):
+        for name, *member in uses(Path(module).read_text(encoding='utf-8')):
+            shown = '.'.join(['TovikConst', name] + member)
             if name not in found:
-                raise SystemExit(f'{module}: TovikConst.{name} is defined in none of the headers {" ".join(headers)}')
+                raise SystemExit(f'{module}: {shown} is defined in none of the headers {" ".join(headers)}')
             values = found[name]
             if any(v != values[0][0] for v, _ in values):
-                raise SystemExit(f'{module}: TovikConst.{name} differs between ' +
+                raise SystemExit(f'{module}: {shown} differs between ' +
                                  ', '.join(f'{h} ({v})' for v, h in values))
-            used[name] = values[0][0]
+            value = values[0][0]
+            if member and not (isinstance(value, dict) and len(member) == 1 and member[0] in value):
+                raise SystemExit(f'{module}: {shown} is no member of {name} in {values[0][1]}')
+            used[name] = value
 
     def js(value):
         if isinstance(value, dict):
