@@ -101,6 +101,8 @@ mergeInto(LibraryManager.library, {
       return id;
     },
 
+    deleteCanvas: function (id) { delete TovikCanvas.canvases[id]; },
+
     bitBlt: function (to, x, y, width, height, from, sx, sy) {
       const t = TovikCanvas.canvases[to], f = TovikCanvas.canvases[from];
       if (!t || !f) return;
@@ -134,7 +136,7 @@ mergeInto(LibraryManager.library, {
   tovik_create_bitmap__deps: ['$TovikCanvas'],
   tovik_create_bitmap: function (w, h, rgba) { return TovikCanvas.createBitmap(w, h, HEAPU8.subarray(rgba, rgba + w * h * 4)); },
   tovik_delete_canvas__deps: ['$TovikCanvas'],
-  tovik_delete_canvas: function (c) { delete TovikCanvas.canvases[c]; },
+  tovik_delete_canvas: function (c) { TovikCanvas.deleteCanvas(c); },
   tovik_bit_blt__deps: ['$TovikCanvas'],
   tovik_bit_blt: function (to, x, y, w, h, from, sx, sy) { TovikCanvas.bitBlt(to, x, y, w, h, from, sx, sy); },
   tovik_load_fonts__deps: ['$Asyncify', '$TovikCanvas'],

@@ -2,12 +2,13 @@
 // view's canvas at the device's resolution, and the keys and clicks that become the program's
 // messages; and the page's end when the program ends.
 //
-// Keys are decided here, in the browser's keydown handler, and not by the program: whether a key
-// is the program's (an accelerator, the menu bar's, the view's) or stays the browser's is known
-// only when preventDefault is called, and that must happen within the handler, while the program
-// may be suspended in its loop (Asyncify) with the event still queued. So this module works out
-// each key as the system would (the accelerator table, the menu bar's keys, the modal window on
-// top) and posts only what the program is to get.
+// Keys are decided here, in the page's keydown handler, and not by the program: a key the program
+// takes (an accelerator, the menu bar's, the view's) must have its default action stopped with
+// preventDefault while the handler runs, and the program cannot be asked then: it may be suspended
+// in its loop (Asyncify) or busy with an earlier event, and preventDefault must be synchronous. So
+// this module decides each key as the system would, from the accelerator table, the menu bar's
+// keys and the modal window on top, and posts only what the program is to get; the rest stays the
+// browser's (reload, zoom, developer tools).
 mergeInto(LibraryManager.library, {
   $TovikFrame__deps: ['$TovikConst', '$TovikQueue', '$TovikElements', '$TovikCanvas', '$TovikModal', '$TovikMirror'],
   $TovikFrame: {

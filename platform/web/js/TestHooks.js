@@ -1,6 +1,6 @@
 // The tests' hooks into the page, on Module.tovik, and nothing the program itself calls. They ship
 // with the site because the browser tests (tests/web/play.py, firefox-check.html) drive the site
-// as it is served: pixels and commandsSeen are theirs; the probe uses them all.
+// as it is served: pixels, commandsSeen and the drawing are theirs; the probe's are the rest.
 mergeInto(LibraryManager.library, {
   // Named as a C function is, so that the build can ask for it by a name without a "$".
   tovik_install_test_hooks__deps: ['$TovikConst', '$TovikQueue', '$TovikCanvas'],
@@ -15,6 +15,11 @@ mergeInto(LibraryManager.library, {
       pixels: function (id, x, y, w, h) { return TovikCanvas.canvases[id].ctx.getImageData(x, y, w, h).data; },
       // The CSS font the page draws a face in, at a size in the canvas's pixels.
       font: function (face, px) { return TovikCanvas.cssFont(face, px, 1); },
+      // The page's own drawing, for a test that draws a text as the view has it and compares.
+      createBitmap: TovikCanvas.createBitmap,
+      textOut: TovikCanvas.textOut,
+      drawText: TovikCanvas.drawText,
+      deleteCanvas: TovikCanvas.deleteCanvas,
     };
     // What the program's loop takes out next: a test may wrap it to see each event taken.
     Object.defineProperty(hooks, 'next', {
