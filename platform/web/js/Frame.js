@@ -4,11 +4,12 @@
 //
 // Keys are decided here, in the page's keydown handler, and not by the program: a key the program
 // takes (an accelerator, the menu bar's, the view's) must have its default action stopped with
-// preventDefault while the handler runs, and the program cannot be asked then: it may be suspended
-// in its loop (Asyncify) or busy with an earlier event, and preventDefault must be synchronous. So
-// this module decides each key as the system would, from the accelerator table, the menu bar's
-// keys and the modal window on top, and posts only what the program is to get; the rest stays the
-// browser's (reload, zoom, developer tools).
+// preventDefault while the handler runs, synchronously, and the program cannot be asked then: it
+// is suspended (Asyncify) in its loop, in Sleep or in the middle of an earlier event, and takes
+// the next event out of the queue only after the handler has returned. So this module decides each
+// key as the system would, from the accelerator table, the menu bar's keys and the modal window on
+// top, and posts only what the program is to get; the rest stays the browser's (reload, zoom,
+// developer tools).
 mergeInto(LibraryManager.library, {
   $TovikFrame__deps: ['$TovikConst', '$TovikQueue', '$TovikElements', '$TovikCanvas', '$TovikModal', '$TovikMirror'],
   $TovikFrame: {

@@ -1,6 +1,6 @@
 // The tests' hooks into the page, on Module.tovik, and nothing the program itself calls. They ship
 // with the site because the browser tests (tests/web/play.py, firefox-check.html) drive the site
-// as it is served: pixels, commandsSeen and the drawing are theirs; the probe's are the rest.
+// as it is served: pixels, commandsSeen and the drawing are theirs; the probe uses them all.
 mergeInto(LibraryManager.library, {
   // Named as a C function is, so that the build can ask for it by a name without a "$".
   tovik_install_test_hooks__deps: ['$TovikConst', '$TovikQueue', '$TovikCanvas'],
