@@ -2,8 +2,10 @@
 
 #include <cstdint>
 
-// The program's calls into the page (Page.js, through Page.cpp). Texts are UTF-8; canvases,
-// dialogs and the frame are named by the page's integer handles.
+// The program's calls into the page (the libraries in js/, through Page.cpp). Texts are UTF-8;
+// canvases, dialogs and the frame are named by the page's integer handles. The page reads the
+// constants of these headers (EventKind, MirrorRole, the styles) as TovikConst, written from them
+// at build time (js/constants.py).
 namespace page {
 
 enum class EventKind : int {

@@ -8,7 +8,7 @@
 
 #include "platform/FrameWnd.h"
 #include "platform/View.h"
-#include "platform/web/MessageLoop.h"
+#include "platform/web/LoopHooks.h"
 #include "platform/web/Page.h"
 #include "platform/web/WndPeer.h"
 #include "tests/probe/Events.h"
