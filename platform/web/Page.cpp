@@ -52,8 +52,8 @@ EM_JS(void, tovik_bit_blt, (int to, int x, int y, int w, int h, int from, int sx
 EM_ASYNC_JS(int, tovik_message_box, (const char* text, const char* caption), {
     return await Module.tovik.messageBox(UTF8ToString(text), UTF8ToString(caption));
 });
-EM_JS(int, tovik_dialog_base_unit_x, (const char* face, int px), {
-    return Module.tovik.measureBaseUnits(UTF8ToString(face), px);
+EM_JS(int, tovik_text_width, (const char* face, int px, const char* text), {
+    return Module.tovik.textWidth(UTF8ToString(face), px, UTF8ToString(text));
 });
 EM_JS(int, tovik_open_dialog, (const char* caption, int w, int h, const char* face, int px), {
     return Module.tovik.openDialog(UTF8ToString(caption), w, h, UTF8ToString(face), px);
@@ -134,7 +134,7 @@ void BitBlt(int to, int x, int y, int width, int height, int from, int sourceX, 
 
 int MessageBox(const char* text, const char* caption) { return tovik_message_box(text, caption); }
 
-int DialogBaseUnitX(const char* face, int px) { return tovik_dialog_base_unit_x(face, px); }
+int TextWidth(const char* face, int px, const char* text) { return tovik_text_width(face, px, text); }
 int OpenDialog(const char* caption, int width, int height, const char* face, int px)
 {
     return tovik_open_dialog(caption, width, height, face, px);

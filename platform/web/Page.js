@@ -776,11 +776,10 @@ Module.tovik = (function () {
     pending() { return queue.length; },
     // The CSS font the page draws a face in, at a size in the canvas's pixels.
     font(face, px) { return cssFont(face, px, 1); },
-    measureBaseUnits(face, px) {
+    textWidth(face, px, text) {
       const ctx = document.createElement('canvas').getContext('2d');
       ctx.font = px + 'px ' + (FaceOf[face] || '"Tovik PGothic"') + ', sans-serif';
-      const letters = ctx.measureText('ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz').width;
-      return (Math.floor(Math.round(letters) / 26) + 1) >> 1;
+      return Math.round(ctx.measureText(text).width);
     },
     async loadFonts() {
       if (!document.fonts) return;
