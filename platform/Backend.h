@@ -4,9 +4,9 @@
 
 #include "platform/CanvasSelection.h"
 #include "platform/DataExchange.h"
-#include "platform/DialogControls.h"
 #include "platform/DeviceContext.h"
 #include "platform/Dialog.h"
+#include "platform/DialogControls.h"
 #include "platform/Document.h"
 #include "platform/Edit.h"
 #include "platform/FrameWnd.h"
@@ -18,16 +18,19 @@
 #include "platform/Wnd.h"
 
 // What a backend defines: everything the layer's shared code declares and leaves to the window
-// system, one entry each, grouped by concept, in the order a backend's table names them. A
-// backend's Backend.cpp fills in a BackendContract with a designated initializer, one designator
-// an entry, so that leaving one out fails its compile with "the backend defines no <entry>". A
-// new backend starts from BackendTemplate.cpp, a stub of every entry that the build compiles and
-// links with the shared code alone. Beside the table a backend defines the objects these
-// declarations leave incomplete: WndPeer, GdiHandle, CDC::Impl (a CanvasSelection) and
-// CPaintDC::Cycle, and main, which brings the window system up and returns AfxWinMain().
+// system, one entry each, grouped by concept, with who calls it and what it may assume. The build
+// checks every backend against it: BackendCheck.cpp names each entry in one table, and the program
+// platform-contract links that table with the backend's layer, so an entry the backend leaves out
+// fails the build with the linker naming its function; an entry added here and not to the table
+// fails the table's compile, naming it. A new backend starts from BackendTemplate.cpp, a stub of
+// every entry that the build links with the shared code alone (platform-template-contract). Beside
+// the entries a backend defines the objects the shared headers leave incomplete, WndPeer,
+// GdiHandle, CDC::Impl (a CanvasSelection) and CPaintDC::Cycle, and main, which brings the window
+// system up and returns AfxWinMain().
 //
 // The layer's rules hold for every entry: one thread; a window is the backend's from AttachPeer
-// on; a canvas is lent for one message and given back before the next.
+// on; a canvas is lent for one message and given back before the next; messages reach handlers as
+// MessageDelivery.h says.
 
 template <class = void>
 struct BasicBackendContract {
@@ -36,10 +39,11 @@ struct BasicBackendContract {
 
 // An entry: a function of the backend's (a member as a pointer to member; a constructor or
 // destructor as a function that runs it, since neither has an address).
-#define TOVIK_CONTRACT_ENTRY(name, ...)                                                                        \
-    std::type_identity_t<__VA_ARGS__> name = [] {                                                              \
-        static_assert(Defined<BasicBackendContract>, "the backend defines no " #name " (platform/Backend.h)"); \
-        return nullptr;                                                                                        \
+#define TOVIK_CONTRACT_ENTRY(name, ...)                                                         \
+    std::type_identity_t<__VA_ARGS__> name = [] {                                               \
+        static_assert(Defined<BasicBackendContract>,                                            \
+                      "BackendCheck.cpp leaves out the entry " #name " of platform/Backend.h"); \
+        return nullptr;                                                                         \
     }()
 
     // Runtime (Runtime.h)

@@ -1,7 +1,7 @@
-// The build's check of a backend against platform/Backend.h: a program of this table alone, linked
-// with the layer (the backend's, or BackendTemplate.cpp). A backend that leaves an entry out
-// fails its link with the entry's function named; an entry the contract gains and the table does
-// not fails the compile with "the backend defines no <entry>".
+// The build's check of a backend against platform/Backend.h: a program of one table that names
+// every entry, linked with the layer (the backend's, or BackendTemplate.cpp). An entry the backend
+// leaves out fails the link, the linker naming its function; an entry the contract gains and the
+// table does not fails this compile, naming the entry.
 #include "platform/Backend.h"
 
 extern const BackendContract backendContract;
@@ -65,5 +65,10 @@ const BackendContract backendContract{
     .CFile_destructor = [] { CFile file; },
 };
 
-// Never run: the program is the check.
-int main() { return backendContract.AttachPeer ? 0 : 1; }
+// Never run: the program is the check. Read through a volatile pointer, the table stays in the
+// program whatever the optimiser and the linker drop, and so does every entry it names.
+int main()
+{
+    const BackendContract* volatile table = &backendContract;
+    return table->AttachPeer ? 0 : 1;
+}
