@@ -153,7 +153,7 @@ struct BasicBackendContract {
     TOVIK_CONTRACT_ENTRY(CWinApp_ParseCommandLine, void (CWinApp::*)(CCommandLineInfo&));
     // The system's modal Open dialog for all files, then the template's OpenDocumentFile.
     TOVIK_CONTRACT_ENTRY(CWinApp_OnFileOpen, void (CWinApp::*)());
-    // Ends the program with status 0 through the main frame's OnClose.
+    // Closes the main window as its close box does (OnClose); without one ends the loop with 0.
     TOVIK_CONTRACT_ENTRY(CWinApp_OnAppExit, void (CWinApp::*)());
 
     // Files (Document.h)
