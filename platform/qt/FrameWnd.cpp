@@ -204,11 +204,8 @@ CFrameWnd::~CFrameWnd()
 BOOL CFrameWnd::LoadFrame(UINT nIDResource, CDocument* document, const CRuntimeClass* viewClass)
 {
     CREATESTRUCT cs;
-    cs.lpszName = FrameTitle(document);
-    if (!PreCreateWindow(cs))
+    if (!PrepareCreation(document, cs))
         return FALSE;
-    m_dwStyle = cs.style;
-    m_strTitle = cs.lpszName;
 
     // The program ends when its main frame closes (OnClose), not when Qt sees no window left.
     QGuiApplication::setQuitOnLastWindowClosed(false);

@@ -12,8 +12,6 @@
 
 namespace {
 
-namespace ds = dlgstyle;
-
 std::multimap<int, CWnd*> bound;  // by the dialog's handle
 
 int DialogHandle(const CDataExchange* pDX)
@@ -72,18 +70,7 @@ void DDX_Radio(CDataExchange* pDX, int nIDC, int& value)
     const DialogTemplate* t = AfxFindDialogTemplate(pDX->m_pDlgWnd->GetTemplateId());
     if (!t)
         return;
-    // The group runs from nIDC up to the next control that starts a group; its radio buttons
-    // count from 0.
-    std::vector<int> radios;
-    bool inGroup = false;
-    for (const DialogItemTemplate& item : t->items) {
-        if (inGroup && (item.style & ds::WS_GROUP))
-            break;
-        inGroup = inGroup || item.id == nIDC;
-        if (inGroup && item.controlClass == DialogControlClass::Button &&
-            (item.style & ds::BS_TYPEMASK) == ds::BS_AUTORADIOBUTTON)
-            radios.push_back(item.id);
-    }
+    const std::vector<int> radios = RadioGroupOf(*t, nIDC);
     const int dialog = DialogHandle(pDX);
     if (!pDX->m_bSaveAndValidate) {
         for (std::size_t i = 0; i < radios.size(); ++i)

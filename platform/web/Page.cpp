@@ -27,7 +27,7 @@ int tovik_create_bitmap(int w, int h, const unsigned char* rgba);
 void tovik_delete_canvas(int canvas);
 void tovik_bit_blt(int to, int x, int y, int w, int h, int from, int sx, int sy);
 int tovik_message_box(const char* text, const char* caption);  // waits
-int tovik_dialog_base_unit_x(const char* face, int px);
+int tovik_text_width(const char* face, int px, const char* text);
 int tovik_open_dialog(const char* caption, int w, int h, const char* face, int px);
 void tovik_add_dialog_control(int dialog, int id, int kind, unsigned style, int x, int y, int w, int h,
                               const char* text, const char* iconPath);
@@ -91,7 +91,7 @@ void BitBlt(int to, int x, int y, int width, int height, int from, int sourceX, 
 
 int MessageBox(const char* text, const char* caption) { return tovik_message_box(text, caption); }
 
-int DialogBaseUnitX(const char* face, int px) { return tovik_dialog_base_unit_x(face, px); }
+int TextWidth(const char* face, int px, const char* text) { return tovik_text_width(face, px, text); }
 int OpenDialog(const char* caption, int width, int height, const char* face, int px)
 {
     return tovik_open_dialog(caption, width, height, face, px);

@@ -56,7 +56,7 @@ void BitBlt(int to, int x, int y, int width, int height, int from, int sourceX, 
 
 int MessageBox(const char* text, const char* caption);  // waits until it is closed
 
-int DialogBaseUnitX(const char* face, int px);  // the average width of A–Z a–z, rounded
+int TextWidth(const char* face, int px, const char* text);  // its advance in the face, rounded
 int OpenDialog(const char* caption, int width, int height, const char* face, int px);
 void AddDialogControl(int dialog, int id, int kind, std::uint32_t style, int x, int y, int cx, int cy, const char* text,
                       const char* iconPath);

@@ -72,14 +72,12 @@ mergeInto(LibraryManager.library, {
       });
     },
 
-    // Dialog units: the horizontal base unit of a dialog's face and size, the average width of A to
-    // Z and a to z as the canvas measures it, rounded as the system rounds it. The one place the
-    // page works in dialog units; everything else it gets in pixels.
-    dialogBaseUnitX: function (face, px) {
+    // A text's advance in a face and size as the canvas measures it, rounded: the dialogs' base
+    // units are worked out from it in C++; the page itself gets every size in pixels.
+    textWidth: function (face, px, text) {
       const ctx = document.createElement('canvas').getContext('2d');
       ctx.font = px + 'px ' + TovikElements.family(face) + ', sans-serif';
-      const letters = ctx.measureText('ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz').width;
-      return (Math.floor(Math.round(letters) / 26) + 1) >> 1;
+      return Math.round(ctx.measureText(text).width);
     },
 
     // A dialog laid out from its template: sizes in pixels, already converted from dialog units.
@@ -266,8 +264,8 @@ mergeInto(LibraryManager.library, {
   tovik_message_box: function (text, caption) {
     return Asyncify.handleAsync(() => TovikModal.messageBox(UTF8ToString(text), UTF8ToString(caption)));
   },
-  tovik_dialog_base_unit_x__deps: ['$TovikModal'],
-  tovik_dialog_base_unit_x: function (face, px) { return TovikModal.dialogBaseUnitX(UTF8ToString(face), px); },
+  tovik_text_width__deps: ['$TovikModal'],
+  tovik_text_width: function (face, px, text) { return TovikModal.textWidth(UTF8ToString(face), px, UTF8ToString(text)); },
   tovik_open_dialog__deps: ['$TovikModal'],
   tovik_open_dialog: function (caption, w, h, face, px) {
     return TovikModal.openDialog(UTF8ToString(caption), w, h, UTF8ToString(face), px);
