@@ -53,11 +53,27 @@ void PrintTo(const KeySequence& k, std::ostream* os) { *os << k.name; }
 // menu opens.
 const KeySequence goToTitleByKeys[] = {
     {"AltG_Esc_AltG_T",
-     {{vk::Menu, false}, {'G', false}, {'G', true}, {vk::Menu, true}, {vk::Escape, false}, {vk::Escape, true},
-      {vk::Menu, false}, {'G', false}, {'G', true}, {vk::Menu, true}, {'T', false}, {'T', true}}},
+     {{vk::Menu, false},
+      {'G', false},
+      {'G', true},
+      {vk::Menu, true},
+      {vk::Escape, false},
+      {vk::Escape, true},
+      {vk::Menu, false},
+      {'G', false},
+      {'G', true},
+      {vk::Menu, true},
+      {'T', false},
+      {'T', true}}},
     {"Alt_AltG_T",
-     {{vk::Menu, false}, {vk::Menu, true}, {vk::Menu, false}, {'G', false}, {'G', true}, {vk::Menu, true},
-      {'T', false}, {'T', true}}},
+     {{vk::Menu, false},
+      {vk::Menu, true},
+      {vk::Menu, false},
+      {'G', false},
+      {'G', true},
+      {vk::Menu, true},
+      {'T', false},
+      {'T', true}}},
 };
 
 class MenuCommandByKeys : public ShellTest, public ::testing::WithParamInterface<KeySequence> {};
