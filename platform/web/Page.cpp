@@ -62,11 +62,13 @@ EM_JS(void, tovik_add_dialog_control, (int d, int id, int kind, unsigned style, 
     Module.tovik.addDialogControl(d, id, kind, style, x, y, w, h, UTF8ToString(text), tovikFileUrl(iconPath));
 });
 EM_JS(void, tovik_focus_first_tab_stop, (int d), { Module.tovik.focusFirstTabStop(d); });
-EM_JS(int, tovik_edit_text, (int d, int id, char* buffer, int size), {
+// The bytes of the box's text with its terminating zero; 0 when there is no such box.
+EM_JS(int, tovik_edit_text_size, (int d, int id), {
     const text = Module.tovik.editText(d, id);
-    if (text === null || text === undefined) return 0;
-    stringToUTF8(text, buffer, size);
-    return 1;
+    return text === null || text === undefined ? 0 : lengthBytesUTF8(text) + 1;
+});
+EM_JS(void, tovik_edit_text, (int d, int id, char* buffer, int size), {
+    stringToUTF8(Module.tovik.editText(d, id) || "", buffer, size);
 });
 EM_JS(void, tovik_set_edit_text, (int d, int id, const char* text), { Module.tovik.setEditText(d, id, UTF8ToString(text)); });
 EM_JS(int, tovik_radio_checked, (int d, int id), { return Module.tovik.radioChecked(d, id); });
@@ -145,7 +147,16 @@ void AddDialogControl(int dialog, int id, int kind, std::uint32_t style, int x, 
     tovik_add_dialog_control(dialog, id, kind, style, x, y, cx, cy, text, iconPath);
 }
 void FocusFirstTabStop(int dialog) { tovik_focus_first_tab_stop(dialog); }
-bool EditText(int dialog, int id, char* buffer, int size) { return tovik_edit_text(dialog, id, buffer, size) != 0; }
+bool EditText(int dialog, int id, std::string& text)
+{
+    const int size = tovik_edit_text_size(dialog, id);
+    if (size == 0)
+        return false;
+    text.assign(std::size_t(size), '\0');
+    tovik_edit_text(dialog, id, text.data(), size);
+    text.resize(std::size_t(size - 1));
+    return true;
+}
 void SetEditText(int dialog, int id, const char* text) { tovik_set_edit_text(dialog, id, text); }
 int RadioChecked(int dialog, int id) { return tovik_radio_checked(dialog, id); }
 void SetRadioChecked(int dialog, int id, bool checked) { tovik_set_radio_checked(dialog, id, checked); }

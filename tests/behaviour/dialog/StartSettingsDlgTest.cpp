@@ -415,3 +415,34 @@ INSTANTIATE_TEST_SUITE_P(Rows, StartSettingsDlgInput,
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
                          });
+
+// A box's text is read whole, however long: the blanks of a value padded past 255 bytes are
+// neither where its reading stops nor all that is read.
+TEST(StartSettingsDlg, LongTextsAreReadWhole)
+{
+    const std::string blanks(300, ' ');
+    const struct {
+        const char* name;
+        std::string text;
+        bool accepted;
+    } rows[] = {
+        {"a letter after the blanks", "20" + blanks + "x", false},
+        {"the number after the blanks", blanks + "20", true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        CStartSettingsDlg dlg;
+        Hand(dlg, {5, 60, 30, 0});
+        MessageBoxWatcher messages;
+        const int result = RunModal(dlg, [&](Dialog& d) {
+            d.SetItemText(IDC_QUESTION_COUNT, CString(row.text));
+            ClickStart(d);
+            if (d.IsOpen())
+                d.PressKey(Key::Escape);
+        });
+        EXPECT_EQ(result, row.accepted ? IDOK : IDCANCEL);
+        EXPECT_EQ(Members(dlg), (Values{5, 60, row.accepted ? 20 : 30, 0}));
+        EXPECT_EQ(messages.Texts(),
+                  row.accepted ? std::vector<std::string>{} : std::vector<std::string>{IntegerMessage()});
+    }
+}
