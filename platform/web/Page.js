@@ -534,6 +534,16 @@ Module.tovik = (function () {
       control.spellcheck = false;
       control.autocomplete = 'off';
       if (!(style & 0x00800000)) control.classList.add('borderless');
+      // A single-line edit box keeps the first line of a pasted text (the browser would join
+      // the lines with blanks); inserted as typing is, so that Ctrl+Z takes it back.
+      const input = control;
+      input.addEventListener('paste', (event) => {
+        const lines = (event.clipboardData ? event.clipboardData.getData('text/plain') : '').split(/\r\n|\r|\n/);
+        if (lines.length < 2) return;
+        event.preventDefault();
+        if (!document.execCommand('insertText', false, lines[0]))
+          input.setRangeText(lines[0], input.selectionStart, input.selectionEnd, 'end');
+      });
     } else if (kind === 2 && type === 3) {  // SS_ICON: the icon's own size
       control = place(el('img', 'icon'));
       control.style.width = control.style.height = '32px';
