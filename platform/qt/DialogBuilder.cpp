@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QValidator>
 
 #include "platform/DialogAccessibility.h"
 #include "platform/StandardIds.h"
@@ -19,6 +20,42 @@
 namespace {
 
 namespace ds = dlgstyle;
+
+// A single-line edit box keeps the first line of a text pasted into it, as Windows' does: what
+// comes in with a line break is cut there, and what stood after the insertion stays.
+class FirstLineOfInsertions final : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int& pos) const override
+    {
+        const auto isBreak = [](QChar c) { return c == u'\n' || c == u'\r'; };
+        qsizetype cut = 0;
+        while (cut < input.size() && !isBreak(input[cut]))
+            ++cut;
+        if (cut < input.size()) {
+            qsizetype lastBreak = input.size() - 1;
+            while (!isBreak(input[lastBreak]))
+                --lastBreak;
+            // The text before held no break: its start runs up to the first break at most, its
+            // end lies after the last one.
+            qsizetype kept = 0;
+            while (kept < m_last.size() && kept < cut && m_last[kept] == input[kept])
+                ++kept;
+            qsizetype tail = 0;
+            while (tail < m_last.size() - kept && tail < input.size() - lastBreak - 1 &&
+                   m_last[m_last.size() - 1 - tail] == input[input.size() - 1 - tail])
+                ++tail;
+            input = input.left(cut) + m_last.right(tail);
+            pos = int(cut);
+        }
+        m_last = input;
+        return Acceptable;
+    }
+
+private:
+    mutable QString m_last;
+};
 
 const char* const ControlIdProperty = "dialogControlId";
 
@@ -101,6 +138,7 @@ TemplateDialog::TemplateDialog(const DialogTemplate& dialogTemplate, QWidget* ow
             auto* edit = new QLineEdit(this);
             edit->setFrame(item.style & ds::WS_BORDER);
             edit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            edit->setValidator(new FirstLineOfInsertions(edit));
             widget = edit;
             break;
         }

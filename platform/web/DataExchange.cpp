@@ -1,6 +1,7 @@
 #include "platform/DataExchange.h"
 
 #include <map>
+#include <string>
 #include <vector>
 
 #include "platform/Dialog.h"
@@ -49,10 +50,10 @@ void UnbindControls(int dialog)
 
 bool ReadEditText(const CDataExchange* pDX, int nIDC, CString& text)
 {
-    char buffer[256];
-    if (!page::EditText(DialogHandle(pDX), nIDC, buffer, int(sizeof buffer)))
+    std::string whole;
+    if (!page::EditText(DialogHandle(pDX), nIDC, whole))
         return false;
-    text = CString(buffer);
+    text = CString(whole);
     return true;
 }
 

@@ -32,7 +32,8 @@ int tovik_open_dialog(const char* caption, int w, int h, const char* face, int p
 void tovik_add_dialog_control(int dialog, int id, int kind, unsigned style, int x, int y, int w, int h,
                               const char* text, const char* iconPath);
 void tovik_focus_first_tab_stop(int dialog);
-int tovik_edit_text(int dialog, int id, char* buffer, int size);
+int tovik_edit_text_size(int dialog, int id);  // the text's bytes with its terminating zero; 0: no such box
+void tovik_edit_text(int dialog, int id, char* buffer, int size);
 void tovik_set_edit_text(int dialog, int id, const char* text);
 int tovik_radio_checked(int dialog, int id);
 void tovik_set_radio_checked(int dialog, int id, int on);
@@ -102,7 +103,16 @@ void AddDialogControl(int dialog, int id, int kind, std::uint32_t style, int x, 
     tovik_add_dialog_control(dialog, id, kind, style, x, y, cx, cy, text, iconPath);
 }
 void FocusFirstTabStop(int dialog) { tovik_focus_first_tab_stop(dialog); }
-bool EditText(int dialog, int id, char* buffer, int size) { return tovik_edit_text(dialog, id, buffer, size) != 0; }
+bool EditText(int dialog, int id, std::string& text)
+{
+    const int size = tovik_edit_text_size(dialog, id);
+    if (size == 0)
+        return false;
+    text.assign(std::size_t(size), '\0');
+    tovik_edit_text(dialog, id, text.data(), size);
+    text.resize(std::size_t(size - 1));
+    return true;
+}
 void SetEditText(int dialog, int id, const char* text) { tovik_set_edit_text(dialog, id, text); }
 int RadioChecked(int dialog, int id) { return tovik_radio_checked(dialog, id); }
 void SetRadioChecked(int dialog, int id, bool checked) { tovik_set_radio_checked(dialog, id, checked); }

@@ -122,6 +122,16 @@ mergeInto(LibraryManager.library, {
         control.spellcheck = false;
         control.autocomplete = 'off';
         if (!(style & C.WS_BORDER)) control.classList.add('borderless');
+        // A single-line edit box keeps the first line of a pasted text (the browser would join
+        // the lines with blanks); inserted as typing is, so that Ctrl+Z takes it back.
+        const input = control;
+        input.addEventListener('paste', (event) => {
+          const lines = (event.clipboardData ? event.clipboardData.getData('text/plain') : '').split(/\r\n|\r|\n/);
+          if (lines.length < 2) return;
+          event.preventDefault();
+          if (!document.execCommand('insertText', false, lines[0]))
+            input.setRangeText(lines[0], input.selectionStart, input.selectionEnd, 'end');
+        });
       } else if (kind === Class.Static && type === C.SS_ICON) {  // the icon's own size
         control = place(el('img', 'icon'));
         control.style.width = control.style.height = '32px';
@@ -276,13 +286,13 @@ mergeInto(LibraryManager.library, {
   },
   tovik_focus_first_tab_stop__deps: ['$TovikModal'],
   tovik_focus_first_tab_stop: function (d) { TovikModal.focusFirstTabStop(d); },
-  tovik_edit_text__deps: ['$TovikModal'],
-  tovik_edit_text: function (d, id, buffer, size) {
+  tovik_edit_text_size__deps: ['$TovikModal'],
+  tovik_edit_text_size: function (d, id) {
     const text = TovikModal.editText(d, id);
-    if (text === null || text === undefined) return 0;
-    stringToUTF8(text, buffer, size);
-    return 1;
+    return text === null || text === undefined ? 0 : lengthBytesUTF8(text) + 1;
   },
+  tovik_edit_text__deps: ['$TovikModal'],
+  tovik_edit_text: function (d, id, buffer, size) { stringToUTF8(TovikModal.editText(d, id) || '', buffer, size); },
   tovik_set_edit_text__deps: ['$TovikModal'],
   tovik_set_edit_text: function (d, id, text) { TovikModal.setEditText(d, id, UTF8ToString(text)); },
   tovik_radio_checked__deps: ['$TovikModal'],
