@@ -53,25 +53,25 @@ void PrintTo(const KeySequence& k, std::ostream* os) { *os << k.name; }
 // menu opens.
 const KeySequence goToTitleByKeys[] = {
     {"AltG_Esc_AltG_T",
-     {{vk::Menu, false},
+     {{Key::Menu, false},
       {'G', false},
       {'G', true},
-      {vk::Menu, true},
-      {vk::Escape, false},
-      {vk::Escape, true},
-      {vk::Menu, false},
+      {Key::Menu, true},
+      {Key::Escape, false},
+      {Key::Escape, true},
+      {Key::Menu, false},
       {'G', false},
       {'G', true},
-      {vk::Menu, true},
+      {Key::Menu, true},
       {'T', false},
       {'T', true}}},
     {"Alt_AltG_T",
-     {{vk::Menu, false},
-      {vk::Menu, true},
-      {vk::Menu, false},
+     {{Key::Menu, false},
+      {Key::Menu, true},
+      {Key::Menu, false},
       {'G', false},
       {'G', true},
-      {vk::Menu, true},
+      {Key::Menu, true},
       {'T', false},
       {'T', true}}},
 };
@@ -233,7 +233,7 @@ TEST_P(MenuCommandByKeys, LeavesTheKeyboardToTheView)
         << ::testing::PrintToString(keys);
     EXPECT_EQ(State().phase, GamePhase::Title);
     ModalCloser closer;
-    shell.Type({{vk::Space, false}, {vk::Space, true}});
+    shell.Type({{Key::Space, false}, {Key::Space, true}});
     EXPECT_EQ(closer.Dialogs(), 1);
     EXPECT_EQ(State().phase, GamePhase::Quiz);
 }

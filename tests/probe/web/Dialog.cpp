@@ -158,7 +158,7 @@ void Dialog::Paste(int id, const CString& text)
 {
     Click(id);
     PressKey(Key::Home);
-    PressKey(Key::End, Shift);
+    PressKey(Key::End, Modifier::Shift);
     probe_paste(text.c_str());
     Pump();
 }

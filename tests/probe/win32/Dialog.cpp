@@ -201,8 +201,8 @@ void Dialog::Paste(int id, const CString& text)
     CloseClipboard();
     Click(id);
     PressKey(Key::Home);
-    PressKey(Key::End, Shift);
-    PressKey('V', Ctrl);
+    PressKey(Key::End, Modifier::Shift);
+    PressKey('V', Modifier::Ctrl);
 }
 
 void Dialog::Click(int id)
