@@ -1,6 +1,7 @@
 #include "platform/win32/JapaneseFace.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <tuple>
 
@@ -63,7 +64,7 @@ std::wstring ChooseJapaneseFace(std::wstring_view requested, const std::vector<J
     const FaceKind kind = KindOf(requested, false, false);
     const bool proportional = NamedProportional(requested);
     const JapaneseFace* best = nullptr;
-    std::tuple<bool, std::size_t, bool, std::wstring_view> bestRank;
+    std::tuple<bool, std::size_t, bool, bool, int, bool, std::wstring_view> bestRank;
     for (const JapaneseFace& face : installed) {
         if (face.name.empty() || face.name.front() == L'@')
             continue;
@@ -75,8 +76,9 @@ std::wstring ChooseJapaneseFace(std::wstring_view requested, const std::vector<J
         else if (faceKind == FaceKind::Gothic)
             preference = PreferenceOf(lower, gothicFaces);
         // A face of the other kind still reads: better than one without the glyphs.
-        const auto rank = std::make_tuple(faceKind != kind, preference, face.fixedPitch == proportional,
-                                          std::wstring_view(face.name));
+        const auto rank = std::make_tuple(
+            faceKind != kind, preference, face.fixedPitch == proportional, NamedProportional(face.name) != proportional,
+            std::abs(face.cellPerMille - 1000), face.weight != FW_NORMAL, std::wstring_view(face.name));
         if (!best || rank < bestRank) {
             best = &face;
             bestRank = rank;
@@ -87,11 +89,14 @@ std::wstring ChooseJapaneseFace(std::wstring_view requested, const std::vector<J
 
 namespace {
 
-int CALLBACK NoteFace(const LOGFONTW* font, const TEXTMETRICW*, DWORD, LPARAM context)
+int CALLBACK NoteFace(const LOGFONTW* font, const TEXTMETRICW* metrics, DWORD, LPARAM context)
 {
     auto& faces = *reinterpret_cast<std::vector<JapaneseFace>*>(context);
-    JapaneseFace face{font->lfFaceName, (font->lfPitchAndFamily & 0xF0) == FF_ROMAN,
-                      (font->lfPitchAndFamily & 0xF0) == FF_SWISS, (font->lfPitchAndFamily & 0x03) == FIXED_PITCH};
+    const BYTE family = font->lfPitchAndFamily & 0xF0;
+    const LONG em = metrics->tmHeight - metrics->tmInternalLeading;
+    JapaneseFace face{font->lfFaceName,    family == FF_ROMAN,
+                      family == FF_SWISS,  (font->lfPitchAndFamily & 0x03) == FIXED_PITCH,
+                      int(font->lfWeight), em > 0 ? int(MulDiv(metrics->tmHeight, 1000, em)) : 1000};
     if (std::none_of(faces.begin(), faces.end(), [&](const JapaneseFace& f) { return f.name == face.name; }))
         faces.push_back(std::move(face));
     return 1;

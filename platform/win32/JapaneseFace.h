@@ -10,12 +10,16 @@ struct JapaneseFace {
     bool roman = false;  // family FF_ROMAN
     bool swiss = false;  // family FF_SWISS
     bool fixedPitch = false;  // FIXED_PITCH
+    int weight = 400;  // FW_NORMAL
+    int cellPerMille = 1000;  // the character cell's height in thousandths of the em
 };
 
 // The face to ask for in place of requested, which is not installed: the installed face most like
-// it, a Mincho for a Mincho and a Gothic for a Gothic, the system's own faces of that kind first,
-// then those of the same pitch, then by name. Vertical faces (named @...) are never chosen.
-// requested itself when installed lists no face at all.
+// it. A Mincho for a Mincho and a Gothic for a Gothic; of those Windows' own faces first, in their
+// order; then a face of the same pitch, named so too (Ｐ, P, UI for proportional); then one whose
+// cell is one em as the Windows faces' is, so that lines keep their spacing and the dialog units
+// their width; then of regular weight; then by name. Vertical faces (named @...) are never
+// chosen. requested itself when installed lists no face at all.
 std::wstring ChooseJapaneseFace(std::wstring_view requested, const std::vector<JapaneseFace>& installed);
 
 // requested when the system has it (under that name or a substitute's), else ChooseJapaneseFace

@@ -7,8 +7,14 @@
 
 namespace {
 
-JapaneseFace Proportional(const wchar_t* name) { return {name, false, false, false}; }
-JapaneseFace Fixed(const wchar_t* name) { return {name, false, false, true}; }
+JapaneseFace Proportional(const wchar_t* name, int cellPerMille = 1000, int weight = 400)
+{
+    return {name, false, false, false, weight, cellPerMille};
+}
+JapaneseFace Fixed(const wchar_t* name, int cellPerMille = 1000)
+{
+    return {name, false, false, true, 400, cellPerMille};
+}
 
 }  // namespace
 
@@ -48,7 +54,7 @@ TEST(JapaneseFace, StandsInForAMissingFaceWithOneOfItsKind)
          L"MS UI Gothic"},
         {"Meiryo, by its name a Gothic, before a face of neither kind",
          mincho,
-         {{L"Kaisho", false, false, false}, Proportional(L"メイリオ")},
+         {Proportional(L"Kaisho"), Proportional(L"メイリオ")},
          L"メイリオ"},
         {"no Mincho: a Gothic, which still reads",
          mincho,
@@ -56,7 +62,7 @@ TEST(JapaneseFace, StandsInForAMissingFaceWithOneOfItsKind)
          L"Yu Gothic UI"},
         {"the family where the name tells nothing",
          mincho,
-         {{L"Kaku", false, true, true}, {L"Kyokasho", true, false, true}},
+         {{L"Kaku", false, true, true, 400, 1000}, {L"Kyokasho", true, false, true, 400, 1000}},
          L"Kyokasho"},
         {"never a vertical face", mincho, {Fixed(L"@Ume Mincho"), Proportional(L"Ume P Gothic")}, L"Ume P Gothic"},
         {"equals by name, whatever the order listed",
