@@ -39,10 +39,14 @@ FaceKind KindOf(std::wstring_view name, bool roman, bool swiss)
     return FaceKind::Other;
 }
 
-// The proportional faces say so in their names: ＭＳ Ｐゴシック, MS PGothic, MS UI Gothic.
+// The proportional faces say so in their names, in English or in Japanese: ＭＳ Ｐゴシック, MS PGothic,
+// IPAPMincho, 梅Pゴシック, MS UI Gothic.
 bool NamedProportional(std::wstring_view name)
 {
-    return Contains(name, L"Ｐ") || Contains(name, L" P") || Contains(name, L"UI");
+    for (const wchar_t* mark : {L"Ｐ", L" P", L"PGothic", L"PMincho", L"Pゴシック", L"P明朝", L"UI"})
+        if (Contains(name, mark))
+            return true;
+    return false;
 }
 
 // The faces of Windows itself, in the order they serve in place of the missing one.
@@ -89,8 +93,11 @@ std::wstring ChooseJapaneseFace(std::wstring_view requested, const std::vector<J
 
 namespace {
 
-int CALLBACK NoteFace(const LOGFONTW* font, const TEXTMETRICW* metrics, DWORD, LPARAM context)
+int CALLBACK NoteFace(const LOGFONTW* font, const TEXTMETRICW* metrics, DWORD type, LPARAM context)
 {
+    // A bitmap face comes in a few sizes only: none serves 33 or 200 points.
+    if (type & RASTER_FONTTYPE)
+        return 1;
     auto& faces = *reinterpret_cast<std::vector<JapaneseFace>*>(context);
     const BYTE family = font->lfPitchAndFamily & 0xF0;
     const LONG em = metrics->tmHeight - metrics->tmInternalLeading;
