@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <map>
 #include <tuple>
+#include <utility>
 
 #include <windows.h>
 
@@ -123,14 +123,16 @@ std::vector<JapaneseFace> EnumeratedFaces(HDC dc, std::wstring_view name, BYTE c
 
 std::wstring InstalledFaceFor(std::wstring_view requested)
 {
-    // Only the user-interface thread makes fonts and dialogs.
-    static std::map<std::wstring, std::wstring, std::less<>> chosen;
-    if (const auto known = chosen.find(requested); known != chosen.end())
-        return known->second;
+    // Only the user-interface thread makes fonts and dialogs; it asks for two faces.
+    static std::vector<std::pair<std::wstring, std::wstring>> chosen;
+    for (const auto& [asked, face] : chosen)
+        if (asked == requested)
+            return face;
     HDC screen = GetDC(nullptr);
     std::wstring face(requested);
     if (EnumeratedFaces(screen, requested, DEFAULT_CHARSET).empty())
         face = ChooseJapaneseFace(requested, EnumeratedFaces(screen, L"", SHIFTJIS_CHARSET));
     ReleaseDC(nullptr, screen);
-    return chosen.emplace(std::wstring(requested), std::move(face)).first->second;
+    chosen.emplace_back(requested, face);
+    return face;
 }
