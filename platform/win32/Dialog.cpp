@@ -62,8 +62,9 @@ int CDialog::DoModal()
     const DialogTemplate* dialogTemplate = AfxFindDialogTemplate(m_nIDHelp);
     if (!dialogTemplate)
         return -1;
-    // The dialog units follow the font: a face the system lacks would give them from a face
-    // without Japanese glyphs, too narrow for the labels the system then draws from another.
+    // The dialog units follow the font. For a face the system lacks, the mapper's own choice (a
+    // face without Japanese glyphs, or a fixed-pitch Gothic, whose half-width letters give narrower
+    // units) leaves the labels too narrow for their texts.
     DialogTemplate shown = *dialogTemplate;
     const std::string face = Narrow(InstalledFaceFor(Widen(shown.faceName ? shown.faceName : "")));
     if (shown.style & DS_SETFONT)
