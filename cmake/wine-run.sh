@@ -2,12 +2,18 @@
 # Runs a Windows program of a build tree under Wine: wine-run.sh PROGRAM [ARG...], with the exit
 # status of the program. CTest and test discovery call it for every Windows program.
 #
-# Each build tree has one Wine session in <build>/wine: a prefix (made on first use, about 8 s,
-# with the fonts and settings of wine-prefix.reg), a virtual X server whose display is in
+# Each build tree has a Wine session in <build>/wine: a prefix (made on first use, about 8 s,
+# with the fonts and settings of wine-*.reg), a virtual X server whose display is in
 # wine/display, and one wineserver with Wine's own background processes, started detached from
 # the caller's output so that a test's pipe closes when the test ends. The session ends with
 # `wine-run.sh --stop BUILD_DIR`, or by itself ten minutes after its last program;
 # `wine-run.sh --start BUILD_DIR` starts it without a program.
+#
+# TOVIK_WINE_SESSION names another session of the build tree, in <build>/wine-NAME:
+#   faceless: the same, but its prefix has no substitutes for the program's two faces, only the
+#     Japanese faces under their own names, as a Windows set up in another language has;
+#   play: the prefix of the tests' session without its Windows desktop, and no X server of its
+#     own: the program shows on the caller's display (DISPLAY), among its other windows.
 set -u
 wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver64
@@ -29,7 +35,14 @@ build_dir_of() {
 }
 
 setup_environment() {
-  session=$1/wine
+  kind=${TOVIK_WINE_SESSION:-}
+  case $kind in
+    '' | faceless | play) ;;
+    *) fail "TOVIK_WINE_SESSION is \"$kind\": faceless, play or nothing" ;;
+  esac
+  session=$1/wine${kind:+-$kind}
+  # The caller's X server asks for the caller's credentials, which are found through HOME.
+  [ "$kind" = play ] && export XAUTHORITY=${XAUTHORITY:-$HOME/.Xauthority}
   # No menu builder: it would turn the installer's shortcuts and the prefix's file types into menu
   # entries, icons and associations of the Linux desktop.
   export WINEPREFIX=$session/prefix WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
@@ -50,12 +63,20 @@ stop_session() {
   rm -f "$session/display" "$session/xvfb.pid"
 }
 
-# The faces that wine-prefix.reg gives the program's two Japanese fonts: like those on Windows,
+# The faces that wine-faces.reg gives the program's two Japanese fonts: like those on Windows,
 # their cell (win ascent + descent) is exactly one em, so lines of text are as far apart as there.
 japanese_faces=(/usr/share/fonts/truetype/horai-umefont/ume-tmo3.ttf /usr/share/fonts/truetype/horai-umefont/ume-pgo4.ttf)
 
+# The prefix's settings: the faces' substitutes but in the faceless session, the one Windows desktop
+# but on the caller's display.
+registry_files() {
+  echo "$here/wine-prefix.reg"
+  [ "$kind" = faceless ] || echo "$here/wine-faces.reg"
+  [ "$kind" = play ] || echo "$here/wine-desktop.reg"
+}
+
 # A prefix is made again when its settings or the way it is made have changed.
-prefix_stamp() { cat "$here/wine-prefix.reg" "$0" | md5sum; }
+prefix_stamp() { registry_files | xargs cat "$0" | md5sum; }
 
 make_prefix() {
   local stamp
@@ -69,10 +90,13 @@ make_prefix() {
   rm -rf "$WINEPREFIX" "$session/prefix.done"
   # No display while the prefix is made: no window about the configuration being updated.
   env -u DISPLAY "$wine" wineboot -i </dev/null 9>&- >"$session/prefix.log" 2>&1 || fail "wineboot failed: $(cat "$session/prefix.log")"
-  # regedit reads a version 5 file as UTF-16.
-  { printf '\xff\xfe'; iconv -f UTF-8 -t UTF-16LE "$here/wine-prefix.reg"; } >"$session/prefix.reg"
-  env -u DISPLAY "$wine" regedit /S "$(env -u DISPLAY "$wine" winepath -w "$session/prefix.reg" 2>/dev/null)" \
-    </dev/null >>"$session/prefix.log" 2>&1 9>&- || fail "the registry import failed"
+  local settings
+  for settings in $(registry_files); do
+    # regedit reads a version 5 file as UTF-16.
+    { printf '\xff\xfe'; iconv -f UTF-8 -t UTF-16LE "$settings"; } >"$session/prefix.reg"
+    env -u DISPLAY "$wine" regedit /S "$(env -u DISPLAY "$wine" winepath -w "$session/prefix.reg" 2>/dev/null)" \
+      </dev/null >>"$session/prefix.log" 2>&1 9>&- || fail "the registry import of $settings failed"
+  done
   "$wineserver" -w
   # Wine's own faces (Tahoma for captions and menus, Marlett for the caption buttons): Debian's
   # Wine does not look for them where fonts-wine puts them, but finds them in the Fonts folder.
@@ -125,7 +149,7 @@ start_session() {
     n=$(free_display_number)
     echo "$n" >"$session/display.new"
     # No reset when the check's client goes, which would refuse the first Wine program meanwhile.
-    # The screen is the size of the Windows desktop of wine-prefix.reg.
+    # The screen is the size of the Windows desktop of wine-desktop.reg.
     detached Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset </dev/null >"$session/xvfb.log" 2>&1
     xvfb=$!
     for _ in $(seq 200); do
@@ -165,7 +189,7 @@ if [ "${1:-}" = --start ]; then
 fi
 
 if [ "${1:-}" = --stop ]; then
-  [ -d "${2:-}/wine" ] || exit 0
+  [ -d "${2:-}/wine${TOVIK_WINE_SESSION:+-$TOVIK_WINE_SESSION}" ] || exit 0
   setup_environment "$2"
   exec 9>"$session/lock"
   flock 9
@@ -175,6 +199,14 @@ fi
 
 [ $# -ge 1 ] || fail "usage: wine-run.sh PROGRAM [ARG...] | --start BUILD_DIR | --stop BUILD_DIR"
 setup_environment "$(build_dir_of "$1")"
+if [ "$kind" = play ]; then
+  [ -n "${DISPLAY:-}" ] || fail "no display to play on: DISPLAY is not set"
+  {
+    flock 9
+    make_prefix
+  } 9>"$session/lock"
+  exec "$wine" "$@"
+fi
 {
   flock 9
   make_prefix

@@ -5,6 +5,8 @@
 #include "platform/Resources.h"
 #include "platform/win32/DialogAccessible.h"
 #include "platform/win32/DialogTemplateBuilder.h"
+#include "platform/win32/JapaneseFace.h"
+#include "platform/win32/WideText.h"
 #include "platform/win32/WndPeer.h"
 
 namespace {
@@ -60,7 +62,14 @@ int CDialog::DoModal()
     const DialogTemplate* dialogTemplate = AfxFindDialogTemplate(m_nIDHelp);
     if (!dialogTemplate)
         return -1;
-    const std::vector<WORD> memoryTemplate = BuildDialogTemplate(*dialogTemplate);
+    // The dialog units follow the font. For a face the system lacks, the mapper's own choice (a
+    // face without Japanese glyphs, or a fixed-pitch Gothic, whose half-width letters give narrower
+    // units) leaves the labels too narrow for their texts.
+    DialogTemplate shown = *dialogTemplate;
+    const std::string face = Narrow(InstalledFaceFor(Widen(shown.faceName ? shown.faceName : "")));
+    if (shown.style & DS_SETFONT)
+        shown.faceName = face.c_str();
+    const std::vector<WORD> memoryTemplate = BuildDialogTemplate(shown);
     HWND owner = PeerHwnd(m_pParentWnd ? m_pParentWnd : AfxGetMainWnd());
     m_bEnded = false;
     m_nModalResult = -1;

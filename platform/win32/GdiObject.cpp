@@ -5,6 +5,7 @@
 
 #include "platform/win32/GdiCanvas.h"
 #include "platform/win32/GdiHandle.h"
+#include "platform/win32/JapaneseFace.h"
 #include "platform/win32/WideText.h"
 
 BOOL CBrush::CreateSolidBrush(COLORREF colour)
@@ -29,8 +30,10 @@ BOOL CFont::CreatePointFont(int tenthsOfPoint, const CString& faceName, CDC* dc)
     font.lfHeight = -std::abs(MulDiv(tenthsOfPoint, dpi, 720));
     font.lfWeight = FW_NORMAL;
     // The face is asked for by its name alone; the font mapper takes the face's own character set.
+    // A face the system lacks would be mapped to one without Japanese glyphs: a Japanese face of
+    // the same kind is asked for instead.
     font.lfCharSet = DEFAULT_CHARSET;
-    const std::wstring face = Widen(faceName.str()).substr(0, LF_FACESIZE - 1);
+    const std::wstring face = InstalledFaceFor(Widen(faceName.str())).substr(0, LF_FACESIZE - 1);
     face.copy(font.lfFaceName, face.size());
     HFONT created = CreateFontIndirectW(&font);
     if (!created)

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <span>
 #include <string>
 #include <vector>
@@ -136,4 +137,40 @@ TEST(DialogLayout, NinePointPGothicSubstitute)
         EXPECT_EQ(d.ClientSize(), CSize(233, 239));
         d.PressKey(Key::Escape);
     });
+}
+
+// Every label shows whole in its control, in the dialog's font whichever face serves it: each line
+// as wide as the control at most, and a one-line label no taller. (A face too narrow for the
+// dialog units leaves "番か" of "番から".)
+TEST(DialogLayout, LabelsFitTheirControls)
+{
+    // Qt and the page serve the face with IPAPGothic, whose digits are wider than the Windows
+    // face's: "(1-103)" and "(10-545)" overhang their labels there by 2 and 4 pixels, and those
+    // backends draw a label's line whole past its edge (not wrapped, not clipped).
+    const int overhang = backend == Backend::Win32 ? 0 : 4;
+    for (const UINT templateId : {IDD_START_SETTINGS, IDD_ABOUT_BOX}) {
+        CDialog dlg(templateId);
+        RunModal(dlg, [&](Dialog& d) {
+            for (const ControlInfo& shown : d.Controls()) {
+                if (shown.kind != ControlKind::Text || shown.text.IsEmpty())
+                    continue;
+                std::string text = shown.text.str();
+                for (std::size_t at = text.find("&&"); at != std::string::npos; at = text.find("&&", at + 1))
+                    text.erase(at, 1);
+                const bool oneLine = text.find('\n') == std::string::npos;
+                for (std::size_t begin = 0; begin <= text.size();) {
+                    const std::size_t end = std::min(text.find('\n', begin), text.size());
+                    const std::string line = text.substr(begin, end - begin);
+                    const TextBox box = d.Measure(CString(line));
+                    EXPECT_LE(box.width, shown.rect.Width() + overhang)
+                        << "\"" << line << "\" in template " << templateId;
+                    if (oneLine) {
+                        EXPECT_LE(box.height, shown.rect.Height()) << "\"" << line << "\" in template " << templateId;
+                    }
+                    begin = end + 1;
+                }
+            }
+            d.PressKey(Key::Escape);
+        });
+    }
 }

@@ -13,8 +13,11 @@ check() { "$wine_run" "$checker" "$@"; }
 backend_session() {
   # The first Windows program starts the session (its X server, its wineserver) when it is not up.
   check >/dev/null 2>&1
-  [ -s "$(dirname "$tovik")/wine/display" ] || fail "no Wine session: $(dirname "$tovik")/wine/display is missing"
-  DISPLAY=:$(head -n1 "$(dirname "$tovik")/wine/display")
+  # The tests' session, or the one TOVIK_WINE_SESSION names (cmake/wine-run.sh).
+  local display
+  display=$(dirname "$tovik")/wine${TOVIK_WINE_SESSION:+-$TOVIK_WINE_SESSION}/display
+  [ -s "$display" ] || fail "no Wine session: $display is missing"
+  DISPLAY=:$(head -n1 "$display")
   export DISPLAY
   log "Wine session on $DISPLAY"
   local others
@@ -32,7 +35,7 @@ backend_start() {
   app_pid=$! # wine-run.sh execs Wine: the program's own process
 }
 
-# The session's Windows desktop is one X window covering the screen (wine-prefix.reg): Wine draws
+# The session's Windows desktop is one X window covering the screen (wine-desktop.reg): Wine draws
 # each top-level window, caption and borders included, in an X window of its own inside it, so that
 # window is the outer frame and the shots show the frame; the client area is where Windows says it is.
 backend_frame() {

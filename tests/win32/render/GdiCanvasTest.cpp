@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "game/ElementTable.h"
+#include "game/ResultScore.h"
 #include "platform/win32/GdiCanvas.h"
 #include "platform/win32/GdiHandle.h"
 #include "platform/win32/WideText.h"
+#include "render/Screens.h"
+#include "res/DialogTemplate.h"
+#include "res/ResourceIds.h"
 #include "tests/probe/Canvas.h"
 #include "tests/win32/support/DibSection.h"
 
@@ -34,20 +41,44 @@ TEST(GdiCanvas, DeletedSelectedObjectIsFreedOnceDeselected)
     EXPECT_TRUE(freedWhenDeselected);
 }
 
-// The faces the screens ask for are Japanese ones: every glyph of a name is in the face.
+// The faces the screens and the dialogs ask for are Japanese ones, whether the system has them or
+// stands in for them: every character they show has a glyph of its own in the face served.
 TEST(GdiCanvas, MappedFaceHasEveryGlyphOfTheScreensTexts)
 {
-    CFont font;
-    ASSERT_TRUE(font.CreatePointFont(330, Mincho));
+    std::string screens = "残り0123456789問○×" + std::string(TitleNotice) + FormatResultText(34.35, 1, 103, 30, 1234);
+    for (const ElementEntry& e : ElementTable)
+        screens += std::string(e.name) + e.symbol;
+    std::string dialogs;
+    for (const unsigned id : {IDD_START_SETTINGS, IDD_ABOUT_BOX}) {
+        const DialogTemplate* dialog = FindDialogTemplate(id);
+        ASSERT_NE(dialog, nullptr);
+        dialogs += dialog->caption;
+        for (const DialogItemTemplate& item : dialog->items)
+            if (!item.resourceId)
+                dialogs += item.text;
+    }
+    const struct {
+        const char* face;
+        const std::string& texts;
+    } cases[] = {{Mincho.c_str(), screens}, {"ＭＳ Ｐゴシック", dialogs}};
     HDC screen = GetDC(nullptr);
-    HGDIOBJ previous = SelectObject(screen, font.Handle()->object);
-    const std::wstring name = L"プロトアクチニウム水素残り問○×";
-    std::vector<WORD> glyphs(name.size());
-    GetGlyphIndicesW(screen, name.c_str(), int(name.size()), glyphs.data(), GGI_MARK_NONEXISTING_GLYPHS);
-    SelectObject(screen, previous);
+    for (const auto& c : cases) {
+        CFont font;
+        ASSERT_TRUE(font.CreatePointFont(330, c.face));
+        HGDIOBJ previous = SelectObject(screen, font.Handle()->object);
+        std::wstring texts = Widen(c.texts);
+        std::erase(texts, L'\n');
+        std::vector<WORD> glyphs(texts.size());
+        GetGlyphIndicesW(screen, texts.c_str(), int(texts.size()), glyphs.data(), GGI_MARK_NONEXISTING_GLYPHS);
+        wchar_t served[LF_FACESIZE] = {};
+        GetTextFaceW(screen, LF_FACESIZE, served);
+        SelectObject(screen, previous);
+        std::printf("%s is served by %s\n", c.face, Narrow(served).c_str());
+        for (std::size_t i = 0; i < glyphs.size(); ++i)
+            EXPECT_NE(glyphs[i], 0xFFFF) << c.face << " served by " << Narrow(served) << ": no glyph for \""
+                                         << Narrow(texts.substr(i, 1)) << "\"";
+    }
     ReleaseDC(nullptr, screen);
-    for (std::size_t i = 0; i < glyphs.size(); ++i)
-        EXPECT_NE(glyphs[i], 0xFFFF) << "no glyph for character " << i << " of the name";
 }
 
 TEST(GdiCanvas, DeletedItPutsTheContextsOwnObjectsBackAndFreesWhatItHeld)
