@@ -1,5 +1,17 @@
+#include <objbase.h>
+
 #include "platform/WinApp.h"
 
 // The program's entry: the one application object's start-up, then its message loop. Through
 // wmain (-municode), so that the C runtime splits the command line into wide arguments.
-int wmain(int, wchar_t**) { return AfxWinMain(); }
+int wmain(int, wchar_t**)
+{
+    // The accessible objects reach screen readers through COM, in a single-threaded apartment on
+    // this, the one window thread, so that their calls come in through the message loop. Without
+    // it the windows answer as the system's own do.
+    const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+    const int status = AfxWinMain();
+    if (SUCCEEDED(com))
+        CoUninitialize();
+    return status;
+}
