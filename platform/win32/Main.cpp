@@ -7,8 +7,8 @@
 int wmain(int, wchar_t**)
 {
     // The accessible objects reach screen readers through COM, in a single-threaded apartment on
-    // this, the one window thread, so that their calls come in through the message loop. Without
-    // it the windows answer as the system's own do.
+    // this, the one window thread, so that their calls come in through the message loop. The game
+    // runs without it all the same.
     const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
     const int status = AfxWinMain();
     if (SUCCEEDED(com))
