@@ -27,16 +27,19 @@ public:
     void PaintQuizScreen(Canvas& canvas, const GameState& state) override
     {
         ::PaintQuizScreen(canvas, state);
+        m_quizDrawn = state;
         Describe(state);
     }
+    // The mark goes over the question it judges, as drawn: a right answer's count has already
+    // dropped in the game state, to -1 after the last question.
     void PaintVerdict(Canvas& canvas, bool correct) override
     {
         ::PaintVerdict(canvas, correct);
         // Taken away first, so that a verdict like the last one is announced as a new one.
         m_verdict.reset();
-        Describe(gameState);
+        Describe(m_quizDrawn);
         m_verdict = correct;
-        Describe(gameState);
+        Describe(m_quizDrawn);
     }
     void PaintResultScreen(Canvas& canvas, const GameState& state) override
     {
@@ -93,6 +96,7 @@ private:
     }
 
     std::optional<bool> m_verdict;  // of the last answer of this game
+    GameState m_quizDrawn;  // what the last quiz screen was drawn from
 };
 
 TovikHost host;

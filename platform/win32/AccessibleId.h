@@ -10,14 +10,12 @@
 inline constexpr IID AccessibleInterfaceId = {
     0x618736e0, 0x3c3d, 0x11cf, {0x81, 0x0c, 0x00, 0xaa, 0x00, 0x38, 0x9b, 0x71}};
 
-// The answer to WM_GETOBJECT with object, whose reference it takes over.
+// The answer to WM_GETOBJECT with object, whose reference it takes over; 0, for the window's
+// default answer, where it cannot be handed out. The marshalling needs COM on the thread, which
+// the program enters at its start.
 inline LRESULT AnswerWithAccessible(IAccessible* object, WPARAM wParam)
 {
-    // The marshalling needs COM on this thread: a single-threaded apartment, whose calls come in
-    // through the message loop.
-    static const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    (void)com;
     const LRESULT result = LresultFromObject(AccessibleInterfaceId, wParam, object);
     object->Release();
-    return result;
+    return result < 0 ? 0 : result;
 }

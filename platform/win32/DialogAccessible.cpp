@@ -268,15 +268,23 @@ LRESULT AnswerGetObject(HWND hwnd, const ControlAccessibility& control, WPARAM w
     return AnswerWithAccessible(accessible, wParam);
 }
 
+// A message that reaches this procedure after the control's property has gone (once its
+// WM_NCDESTROY has passed, from a later subclass that kept this procedure) has no original to go
+// to: it gets the default processing.
 LRESULT CALLBACK ControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     auto* control = static_cast<ControlAccessibility*>(GetPropW(hwnd, ControlProperty));
+    if (!control)
+        return DefWindowProcW(hwnd, message, wParam, lParam);
     const WNDPROC original = control->original;
     if (message == WM_GETOBJECT && LONG(lParam) == OBJID_CLIENT)
         if (const LRESULT answer = AnswerGetObject(hwnd, *control, wParam))
             return answer;
     if (message == WM_NCDESTROY) {
-        SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
+        // Put back only while this is still the window's procedure: a subclass made after it
+        // keeps its place in the chain, and calls this one no more once the window is gone.
+        if (reinterpret_cast<WNDPROC>(GetWindowLongPtrW(hwnd, GWLP_WNDPROC)) == ControlProc)
+            SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
         RemovePropW(hwnd, ControlProperty);
         delete control;
     }

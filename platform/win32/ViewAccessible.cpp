@@ -227,6 +227,8 @@ public:
         VariantInit(end);
         if (const HRESULT found = Check(start); FAILED(found))
             return found;
+        if (start.lVal == CHILDID_SELF && (direction == NAVDIR_NEXT || direction == NAVDIR_PREVIOUS))
+            return StandardNavigate(direction, start, end);
         const LONG count = LONG(View()->AccessibleDescription().items.size());
         const LONG from = start.lVal;
         LONG to = 0;
@@ -336,6 +338,20 @@ private:
             return S_FALSE;
         *out = Bstr(text);
         return S_OK;
+    }
+
+    // The object's own siblings are its window's, which the system's object for the client area
+    // finds, as for Windows' own controls.
+    HRESULT StandardNavigate(LONG direction, VARIANT start, VARIANT* end) const
+    {
+        IAccessible* standard = nullptr;
+        if (FAILED(CreateStdAccessibleObject(m_hwnd, OBJID_CLIENT, AccessibleInterfaceId,
+                                             reinterpret_cast<void**>(&standard))) ||
+            !standard)
+            return S_FALSE;
+        const HRESULT hr = standard->accNavigate(direction, start, end);
+        standard->Release();
+        return hr;
     }
 
     HRESULT Nothing(const VARIANT& child, BSTR* out) const

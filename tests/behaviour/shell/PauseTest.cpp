@@ -1,3 +1,6 @@
+#include <optional>
+
+#include "app/ScreenDescription.h"
 #include "game/GameController.h"
 #include "tests/behaviour/shell/ShellTest.h"
 
@@ -21,6 +24,40 @@ TEST_F(ShellTest, TheVerdictIsOnTheScreenWhenThePauseBegins)
     EXPECT_EQ(pauses, 1);
     EXPECT_EQ(pause.asked, std::vector<std::uint32_t>{300});
     EXPECT_EQ(shell.Shown(), QuizScreen(State()));
+}
+
+// While the verdict shows, a screen reader reads the question it judges with the count drawn
+// beside it: a right answer has already lowered the game's count, to -1 on the last question.
+TEST_F(ShellTest, TheVerdictIsDescribedOverTheQuestionItJudges)
+{
+    struct Case {
+        const char* shows;
+        int questions;
+        int rightBefore;  // answers given right before the one judged
+        bool right;
+        const char* count;  // as drawn while the mark shows
+    };
+    const Case cases[] = {
+        {"a right answer mid-game", 30, 5, true, "残り024問"},
+        {"a right answer to the last question", 10, 9, true, "残り000問"},
+        {"a wrong answer", 30, 5, false, "残り024問"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shows);
+        State() = GameState{};
+        GoToTitle(TheGameState(), TheGameHost());
+        StartQuiz(c.questions);
+        for (int i = 0; i < c.rightBefore; ++i)
+            shell.PressKey(CorrectArrow());
+        const GameState judged = State();
+        std::optional<AccessibleScreen> described;
+        SetPauseObserver([&] { described = shell.View()->AccessibleDescription(); });
+        shell.PressKey(Arrow(c.right));
+        SetPauseObserver({});
+        ASSERT_TRUE(described);
+        EXPECT_EQ(described->items.at(1).name, c.count);
+        EXPECT_EQ(*described, DescribeScreen(judged, c.right));
+    }
 }
 
 // Keys that come during the pause wait for it to end and are then handled in the phase of that

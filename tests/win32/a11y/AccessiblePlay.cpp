@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <windows.h>
@@ -147,6 +148,31 @@ IAccessible* ClientObject(HWND hwnd)
 }
 
 std::string Quote(const std::string& s) { return "'" + s + "'"; }
+
+// What accNavigate answers from the object itself: its result, and where it leads (an item, or
+// another object by its window).
+std::string Navigated(IAccessible* acc, LONG direction)
+{
+    VARIANT end;
+    VariantInit(&end);
+    const HRESULT hr = acc->accNavigate(direction, Child(CHILDID_SELF), &end);
+    char text[96];
+    if (end.vt == VT_DISPATCH && end.pdispVal) {
+        IAccessible* to = nullptr;
+        HWND hwnd = nullptr;
+        if (SUCCEEDED(end.pdispVal->QueryInterface(AccessibleInterfaceId, reinterpret_cast<void**>(&to)))) {
+            WindowFromAccessibleObject(to, &hwnd);
+            to->Release();
+        }
+        std::snprintf(text, sizeof text, "0x%08lx, the object of window %p", static_cast<unsigned long>(hr),
+                      static_cast<void*>(hwnd));
+    } else {
+        std::snprintf(text, sizeof text, "0x%08lx, type %d, %ld", static_cast<unsigned long>(hr), int(end.vt),
+                      end.vt == VT_I4 ? long(end.lVal) : 0L);
+    }
+    VariantClear(&end);
+    return text;
+}
 
 std::string DefaultAction(IAccessible* acc)
 {
@@ -305,6 +331,19 @@ int main(int argc, char** argv)
     if (Name(view) != "タイトル" || ChildCount(view) != 2 || Name(view, 1) != "Vorrin ver2.0" ||
         Role(view, 1) != ROLE_SYSTEM_GRAPHIC || Role(view, 2) != ROLE_SYSTEM_STATICTEXT)
         Fail("the title screen does not read as its name, its logo and its notice");
+    // Its siblings are its window's: it answers as the system's own object for the client area.
+    IAccessible* standard = nullptr;
+    if (FAILED(CreateStdAccessibleObject(viewWindow, OBJID_CLIENT, AccessibleInterfaceId,
+                                         reinterpret_cast<void**>(&standard))) ||
+        !standard)
+        Fail("no standard object for the view's window");
+    for (const auto& [direction, name] : {std::pair{NAVDIR_NEXT, "next"}, std::pair{NAVDIR_PREVIOUS, "previous"}}) {
+        const std::string got = Navigated(view, direction), want = Navigated(standard, direction);
+        Log("the view's " + std::string(name) + ": " + got);
+        if (got != want)
+            Fail("the view's " + std::string(name) + " is " + got + ", the standard object's " + want);
+    }
+    standard->Release();
 
     // --- the settings dialog
     Press(view);
