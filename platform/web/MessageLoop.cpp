@@ -92,6 +92,11 @@ void PumpMessage(CDialog* modal)
         if (const auto timer = timers.find(event.a); timer != timers.end())
             std::function<void()>(timer->second)();
         return;
+    case page::EventKind::Minimize:
+        // As the system's own command of the caption: taken in turn, after a pause that was under
+        // way when the box was pressed, and never lost to a modal window opened meanwhile.
+        page::SetMinimized(event.a != 0);
+        return;
     case page::EventKind::DialogCommand:
         if (modal && PeerOf(modal) && PeerOf(modal)->handle == event.target) {
             msg.message = WM_COMMAND;

@@ -16,12 +16,14 @@ enum class EventKind : int {
     Command = 4,
     Close = 5,
     DialogCommand = 6,
-    Timer = 7
+    Timer = 7,
+    Minimize = 8
 };
 
 // One event of the page's queue: for a paint, key or click the window's handle; for a dialog's
 // command the dialog's. KeyDown: a = virtual-key code; LButtonDown: (a, b) in client pixels;
-// Command and DialogCommand: a = the command id; Timer: a = the timer's id.
+// Command and DialogCommand: a = the command id; Timer: a = the timer's id; Minimize (the frame's
+// minimize box, or a restore): a = 1 to minimise, 0 to restore.
 struct Event {
     EventKind kind;
     int target;

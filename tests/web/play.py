@@ -65,6 +65,27 @@ for (let i = 0; i < shown.length; i += 4) {
 return either ? both / either : 0;
 '''
 
+# What is wrong with the frame's own controls: a press at a caption button or a menu title must
+# reach it, and the view's accessible mirror must lie within the view (or not be shown at all).
+FRAME_CONTROLS_JS = r'''
+const wrong = [];
+for (const c of document.querySelectorAll('.frame .caption-button, .frame .menu-title')) {
+  const r = c.getBoundingClientRect();
+  if (!r.width) continue;
+  for (const [x, y] of [[r.left + 1, r.top + 1], [r.right - 1, r.bottom - 1], [(r.left + r.right) / 2, (r.top + r.bottom) / 2]]) {
+    const hit = document.elementFromPoint(x, y);
+    if (!c.contains(hit)) wrong.push(`${c.className} at (${x}, ${y}) is under ${hit && hit.className}`);
+  }
+}
+const mirror = document.querySelector('.view-mirror');
+if (mirror && mirror.getClientRects().length) {
+  const m = mirror.getBoundingClientRect(), v = document.querySelector('canvas.view').getBoundingClientRect();
+  if (m.left < v.left || m.top < v.top || m.right > v.right || m.bottom > v.bottom)
+    wrong.push(`the mirror (${m.left}, ${m.top}, ${m.right}, ${m.bottom}) is not within the view (${v.left}, ${v.top}, ${v.right}, ${v.bottom})`);
+}
+return wrong;
+'''
+
 
 class Page:
     def __init__(self, driver):
@@ -125,6 +146,22 @@ class Page:
         ActionChains(self.d).move_to_element(button('.menu-title', title)).click_and_hold().release().perform()
         ActionChains(self.d).move_to_element(button('.menu-item', item)).click().perform()
 
+    def expect_frame_controls_free(self, where):
+        wrong = self.d.execute_script(FRAME_CONTROLS_JS)
+        if wrong:
+            self.shot('failed')
+            fail(f'{where}: ' + '; '.join(wrong))
+
+    def mouse(self, x, y, clicks=1):
+        for count in range(1, clicks + 1):
+            for kind in ('mousePressed', 'mouseReleased'):
+                self.d.execute_cdp_cmd('Input.dispatchMouseEvent', {'type': kind, 'x': x, 'y': y, 'button': 'left',
+                                                                    'clickCount': count})
+
+    def centre_of(self, selector):
+        return self.d.execute_script('const r = document.querySelector(arguments[0]).getBoundingClientRect();'
+                                     'return [r.left + r.width / 2, r.top + r.height / 2]', selector)
+
     def text_of(self, selector):
         found = self.d.find_elements(By.CSS_SELECTOR, selector)
         return found[0].text if found else None
@@ -171,6 +208,7 @@ def play(p, url):
     # --- the title
     p.wait('the title screen', lambda: p.reads(NOTICE, (30, 280, 494, 296), 12, centre=False) > 0.95)
     p.expect_reads('title', NOTICE, (30, 280, 494, 296), 12, centre=False)
+    p.expect_frame_controls_free('title')
     p.frame_shot('web-title')
 
     # --- the settings dialog: count 5 refused, 10 accepted
@@ -225,6 +263,29 @@ def play(p, url):
             # After the pause the same question, without the mark.
             p.wait('the end of the pause', lambda: p.reads('×', (0, 0, 500, 400), 267, colour=0x0000FF) < 0.1)
             p.expect_reads('the same question again', name, QUESTION, 44)
+        p.expect_frame_controls_free(f'question {number + 1}')
+        if number == 2:
+            # The minimize box pressed during the verdict's pause is taken after it, once the next
+            # question is drawn; a double click on the minimised caption restores the frame.
+            x, y = p.centre_of('.frame .caption-button.minimize')
+            started = time.time()
+            p.press(0, {'Up': ('ArrowUp', 'ArrowUp', 38), 'Left': ('ArrowLeft', 'ArrowLeft', 37),
+                        'Down': ('ArrowDown', 'ArrowDown', 40), 'Right': ('ArrowRight', 'ArrowRight', 39)}[right])
+            p.mouse(x, y)
+            p.wait('the frame minimised', lambda: d.find_elements(By.CSS_SELECTOR, '.frame.minimized'))
+            elapsed = time.time() - started
+            if elapsed < 0.3:
+                fail(f'the frame was minimised {elapsed * 1000:.0f} ms after the answer, within the pause')
+            following = ELEMENTS[number + 1][0]
+            p.wait('the next question in the mirror', lambda: d.execute_script(
+                'return document.querySelector(".view-mirror").textContent.includes(arguments[0])', following))
+            p.frame_shot('web-minimised')
+            p.expect_frame_controls_free('minimised with the next question')
+            p.mouse(*p.centre_of('.frame .caption-text'), clicks=2)
+            p.wait('the frame restored', lambda: not d.find_elements(By.CSS_SELECTOR, '.frame.minimized'))
+            log(f'minimised during the pause: minimised {elapsed * 1000:.0f} ms after the answer, restored by a '
+                'double click on its caption')
+            continue
         if number == 1:
             # With the mouse, near a corner of the box: the view takes the click where it lands.
             left, top = CHOICES[right][0] + 6, CHOICES[right][1] + 6
@@ -238,6 +299,7 @@ def play(p, url):
                 fail(f'the right verdict was not on the screen ({score:.2f})')
             log(f'right answer: ○ on the screen ({score:.2f})')
             p.frame_shot('web-verdict-right')
+            p.expect_frame_controls_free('the verdict')
 
     # --- the result
     lines = [('元素記号暗記幅 -- 001～103', 3), ('出題数 ----------  010', 5), ('不正解数 --------  001', 7)]
@@ -247,6 +309,7 @@ def play(p, url):
         p.wait('the result screen', lambda: p.reads(text, (box[0], top, box[2], top + 27 + 8), 27) > 0.95)
         p.expect_reads('result', text, (box[0], top, box[2], top + 27 + 8), 27)
     p.frame_shot('web-result')
+    p.expect_frame_controls_free('result')
 
     # --- the accelerators on the result screen, where any key the view gets goes back to the title:
     # each becomes its command and the result stays. Ctrl+O's file chooser gets a file made here, and

@@ -38,7 +38,11 @@ mergeInto(LibraryManager.library, {
         const min = el('button', 'caption-button minimize', buttons);
         min.title = '最小化';
         min.tabIndex = -1;
-        min.addEventListener('click', () => { if (!TovikModal.depth) frame.setMinimized(!frame.minimized); });
+        // The box's press is the program's to take, in turn, as the system's command would be.
+        min.addEventListener('click', () => { if (!TovikModal.depth) TovikQueue.post(Kind.Minimize, 0, frame.minimized ? 0 : 1); });
+        bar.addEventListener('dblclick', (e) => {
+          if (frame.minimized && !TovikModal.depth && !buttons.contains(e.target)) TovikQueue.post(Kind.Minimize, 0, 0);
+        });
       }
       if (style & TovikConst.WS_SYSMENU) {  // the close box
         const close = el('button', 'caption-button close', buttons);
@@ -76,7 +80,11 @@ mergeInto(LibraryManager.library, {
       const frame = TovikFrame;
       frame.minimized = minimized;
       frame.el.classList.toggle('minimized', minimized);
-      if (!minimized) { TovikQueue.post(TovikConst.EventKind.Paint, frame.viewId); frame.view.focus(); }
+      if (!minimized) {
+        TovikMirror.place();
+        TovikQueue.post(TovikConst.EventKind.Paint, frame.viewId);
+        frame.view.focus();
+      }
     },
 
     addMenuPopup: function (text) {

@@ -40,8 +40,11 @@ mergeInto(LibraryManager.library, {
       m.root = root;
       return m;
     },
-    place: function (m) {
-      const frame = TovikFrame;
+    // Over the view's client area only, never over the caption or the menu bar: while the frame is
+    // minimised the view has no place (and the mirror is hidden), so it keeps the last one.
+    place: function () {
+      const m = TovikMirror, frame = TovikFrame;
+      if (!m.root || frame.minimized) return;
       m.root.style.left = frame.view.offsetLeft + 'px';
       m.root.style.top = frame.view.offsetTop + 'px';
       m.root.style.width = frame.clientWidth + 'px';
@@ -49,7 +52,7 @@ mergeInto(LibraryManager.library, {
     },
     screen: function (name, description, pressable, x, y) {
       const m = TovikMirror.made();
-      TovikMirror.place(m);
+      TovikMirror.place();
       m.root.setAttribute('aria-label', name);
       TovikElements.setDescription(m.root, description);
       m.press = pressable ? [x, y] : null;

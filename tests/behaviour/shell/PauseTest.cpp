@@ -101,3 +101,25 @@ TEST_F(ShellTest, InputDuringThePauseIsHandledAfterItInThePhaseThenCurrent)
     EXPECT_EQ(State().phase, GamePhase::Title);
     EXPECT_EQ(shell.Shown(), TitleScreen());
 }
+
+// The frame minimised while the verdict shows (a press of its minimize box, which the window
+// system may hand on only after the pause) is minimised once the next question is drawn, and
+// restoring it brings the game back where it was.
+TEST_F(ShellTest, AFrameMinimisedDuringThePauseIsRestoredAndTheGameGoesOn)
+{
+    StartQuiz();
+    const int remaining = State().remaining;
+    SetPauseObserver([&] { shell.Minimize(); });
+    shell.PressKey(CorrectArrow());
+    SetPauseObserver({});
+    HandlePending();
+    EXPECT_TRUE(shell.Minimized());
+    ASSERT_EQ(State().remaining, remaining - 1);
+
+    shell.Restore();
+    EXPECT_TRUE(WaitFor([&] { return !shell.Minimized() && shell.Shown() == QuizScreen(State()); }));
+    ASSERT_TRUE(shell.WaitForViewFocus());
+    shell.PressKey(CorrectArrow());
+    EXPECT_EQ(State().remaining, remaining - 2);
+    EXPECT_EQ(shell.Shown(), QuizScreen(State()));
+}
