@@ -9,5 +9,3 @@ target_link_options(platform INTERFACE
   -sFORCE_FILESYSTEM=1
   "$<${not_host}:-sENVIRONMENT=web>")
 set_property(TARGET platform APPEND PROPERTY INTERFACE_LINK_DEPENDS ${TOVIK_WEB_PAGE_JS})
-# POSIX file access, as the Qt backend's.
-target_sources(platform PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/qt/File.cpp)

@@ -5,7 +5,7 @@
 # The story is the same on every backend; the backend's file says how the program and its X server
 # start and stop, and where the client area lies in a shot.
 # Usage: play.sh BACKEND.sh TOVIK CHECKER LOGO.bmp TILE.bmp [the backend file's arguments]
-# (tests/e2e/qt.sh for the Qt program, tests/win32/e2e/wine.sh for tovik.exe under Wine).
+# (tests/qt/e2e/qt.sh for the Qt program, tests/win32/e2e/wine.sh for tovik.exe under Wine).
 # TOVIK_E2E_DIR is where the shots are kept (default ./e2e-play; emptied first, but only if an
 # earlier run made it); TOVIK_E2E_PICTURES=DIR also saves a PNG picture of each screen there,
 # named after the backend (windows-title.png ...).
@@ -23,7 +23,7 @@ pictures=${TOVIK_E2E_PICTURES:-}
 fresh_shot_folder "$work" || exit 2
 work=$(cd "$work" && pwd)
 app_pid=''
-# shellcheck source=qt.sh
+# shellcheck source=../qt/e2e/qt.sh
 . "$backend"
 at=$(native_path "$work") logo=$(native_path "$logo") tile=$(native_path "$tile")
 
@@ -262,14 +262,14 @@ for question in $(seq 1 10); do
       [ "$mark_seen" -gt "$first_max" ] && first_max=$mark_seen
     fi
     # The mark is drawn over the quiz screen without clearing it: the left strip is untouched.
-    check same "$at/$current.ppm" "$at/$mark_shot.ppm" "$vx" "$vy" 100 "$vh" >/dev/null ||
-      fail "question $question, $key: the screen beside the verdict mark changed"
+    check same "$at/$current.ppm" "$at/$mark_shot.ppm" "$vx" "$vy" 100 "$vh" >"$work/same.txt" 2>&1 ||
+      fail "question $question, $key: the screen beside the verdict mark changed (status $?: $(tr '\n' ' ' <"$work/same.txt"))"
     if [ "${mark%% *}" = wrong ]; then
       [ "$key" != "$right_key" ] || fail "question $question: $key, the arrow to \"$symbol\", was judged wrong"
       wrong_total=$((wrong_total + 1))
       [ -e "$work/verdict-wrong.ppm" ] || cp "$work/$mark_shot.ppm" "$work/verdict-wrong.ppm"
-      check same "$at/$current.ppm" "$at/$final.ppm" "$vx" "$vy" "$vw" "$vh" >/dev/null ||
-        fail "question $question, $key: a wrong answer did not show the same question again"
+      check same "$at/$current.ppm" "$at/$final.ppm" "$vx" "$vy" "$vw" "$vh" >"$work/same.txt" 2>&1 ||
+        fail "question $question, $key: a wrong answer did not show the same question again (status $?: $(tr '\n' ' ' <"$work/same.txt"))"
       continue
     fi
     [ "$key" = "$right_key" ] || fail "question $question: $key was judged right, but \"$symbol\" is in the ${box_of[$right_key]} box"

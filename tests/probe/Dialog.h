@@ -8,19 +8,13 @@
 #include "platform/Dialog.h"
 #include "platform/Types.h"
 #include "tests/probe/Canvas.h"
+#include "tests/probe/Keys.h"
 #include "tests/probe/Picture.h"
 
 // The program's dialogs run in their real modal loops and driven as a user drives them: keys go
 // to the control with the focus and clicks to a control, through the system's input handling
 // (the dialog manager's included). Controls are named by their template ids.
 namespace probe {
-
-// Virtual-key codes, as the layer numbers keys.
-namespace Key {
-inline constexpr UINT Tab = 0x09, Return = 0x0D, Escape = 0x1B, Space = 0x20, End = 0x23, Home = 0x24, Left = 0x25,
-                      Up = 0x26, Right = 0x27, Down = 0x28, Delete = 0x2E, O = 0x4F, F6 = 0x75;
-}
-enum Modifier { NoModifier = 0, Shift = 1, Ctrl = 2, Keypad = 4 };  // Keypad: Return is the keypad's Enter
 
 enum class ControlKind { Edit, Text, GroupBox, Radio, PushButton, Icon, Other };
 
@@ -56,7 +50,7 @@ public:
     // as the characters an input method commits).
     void TypeInto(int id, const CString& text);
     void Click(int id);  // a left click in the middle of the control
-    void PressKey(UINT vk, int modifiers = NoModifier);  // in the control with the focus
+    void PressKey(UINT vk, Modifier modifiers = Modifier::None);  // in the control with the focus
     void CloseBox();  // the close box (the system menu's Close gives the same command)
     void SetItemText(int id, const CString& text);  // as a program sets it, not typed
 
@@ -106,33 +100,6 @@ public:
     bool Repaints(int timeoutMs = 3000);  // asks for a paint, and whether one came in the time
     int Keys() const;
     int Clicks() const;
-
-    struct State;
-
-private:
-    std::unique_ptr<State> m_state;
-};
-
-// The program started as it starts (its main window shown, active, the focus in the view), and
-// ended when this goes.
-class Program {
-public:
-    Program();
-    ~Program();
-    Program(const Program&) = delete;
-    Program& operator=(const Program&) = delete;
-
-    bool Started() const;
-    CString MainCaption() const;
-    // Input to the main window as the system delivers it: none while a modal dialog blocks it.
-    void PressKey(UINT vk, int modifiers = NoModifier);
-    void Click(CPoint inView);
-    // Chooses the menu item with this label from the menu bar, as a user does; false when there
-    // is none.
-    bool ChooseMenuItem(const CString& label);
-    bool WaitActive(int timeoutMs = 3000);  // the main window active with the focus in the view
-    // Presses the accelerator key and says whether its command reached the main window.
-    bool TakesAccelerator(UINT vk, UINT command);
 
     struct State;
 

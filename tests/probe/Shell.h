@@ -9,14 +9,12 @@
 
 #include "platform/FrameWnd.h"
 #include "platform/View.h"
+#include "tests/probe/Keys.h"
 #include "tests/probe/Picture.h"
 
 // The program's shell on the backend's real event loop: started as the program starts, driven
 // through the system's own input and read back through the system.
 namespace probe {
-
-// Modifier keys held with a key.
-enum Modifiers : int { NoModifiers = 0, Shift = 1, Ctrl = 2, Alt = 4 };
 
 // One key of real keyboard input: its press, or its release.
 struct Stroke {
@@ -96,7 +94,7 @@ public:
     // Input. A key press as the system delivers it to the focus window, with the modifiers held
     // but without their own key-downs; handled (with what it opens) before it returns, while
     // what was posted meanwhile still waits. Any menu it opens is closed again.
-    void PressKey(UINT vk, int modifiers = NoModifiers);
+    void PressKey(UINT vk, Modifier modifiers = Modifier::None);
     void RepeatKey(UINT vk);  // a key-down of a held key, repeated by the system
     // Real keyboard input, each stroke through the system's input queue, handled before it
     // returns; a menu it opens is closed again after a while.
@@ -109,10 +107,20 @@ public:
     // system's input, so that it makes a double-click of two; handled before it returns.
     void Clicks(CPoint at, int count);
 
+    // Input offered to the frame as the window system offers it, handled before it returns: none
+    // reaches the view while a modal window blocks the frame.
+    void OfferKey(UINT vk, Modifier modifiers = Modifier::None);
+    void OfferClick(CPoint inView);
+    // Whether the accelerator key, offered so, gives the frame its command once.
+    bool TakesAccelerator(UINT vk, UINT command);
+
     // Commands as the menu gives them: at once, handled before it returns with nothing else
     // handled; or queued for the loop.
     void Choose(UINT command);
     void ChooseLater(UINT command);
+    // The menu item with this label (UTF-8, with its mnemonic's &) chosen as a user does; false
+    // when the menu bar has none.
+    bool ChooseMenuItem(const std::string& label);
     void CloseLater();  // the close box
     void CloseWithKeysLater();  // the window system's keys for closing a window
 

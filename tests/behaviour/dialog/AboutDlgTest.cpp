@@ -9,6 +9,7 @@
 #include "res/ResourceIds.h"
 #include "tests/probe/Dialog.h"
 #include "tests/probe/Modal.h"
+#include "tests/probe/Shell.h"
 #include "tests/support/GameStatePrinter.h"
 
 using namespace probe;
@@ -146,16 +147,14 @@ protected:
     void SetUp() override
     {
         TheGameState() = GameState{};
-        program = std::make_unique<Program>();
-        ASSERT_TRUE(program->Started());
+        ASSERT_TRUE(shell.Start());
     }
-    void TearDown() override { program.reset(); }
 
     // Space on the title screen; in the dialog, a count typed and START!! pressed, then Esc
     // (a count below 10 gets through only that way).
     void StartGame(const char* count)
     {
-        WhileModal([&] { program->PressKey(Key::Space); },
+        WhileModal([&] { shell.OfferKey(Key::Space); },
                    [&](Dialog& d) {
                        MessageBoxWatcher messages;
                        d.TypeInto(IDC_QUESTION_COUNT, count);
@@ -164,7 +163,7 @@ protected:
                            d.PressKey(Key::Escape);
                    });
         ASSERT_EQ(TheGameState().phase, GamePhase::Quiz);
-        ASSERT_TRUE(program->WaitActive());
+        ASSERT_TRUE(shell.WaitForViewFocus());
     }
 
     UINT Arrow(bool correct) const
@@ -184,14 +183,14 @@ protected:
             return;
         StartGame(phase == GamePhase::Result ? "1" : "20");
         // In a quiz, one wrong answer first, so that the counters are not the fresh ones.
-        program->PressKey(Arrow(phase == GamePhase::Result));
+        shell.OfferKey(Arrow(phase == GamePhase::Result));
         if (phase == GamePhase::Quiz) {
             ASSERT_EQ(TheGameState().wrong, 1);
         }
         ASSERT_EQ(TheGameState().phase, phase);
     }
 
-    std::unique_ptr<Program> program;
+    Shell shell;
 };
 
 }  // namespace
@@ -206,17 +205,17 @@ TEST_F(AboutBoxInTheApp, EveryWayOfClosingLeavesTheGameAsItWas)
         for (const Way& way : ways) {
             SCOPED_TRACE(testing::Message() << "phase " << int(phase) << ", " << way.name);
             bool shown = false;
-            WhileModal([&] { EXPECT_TRUE(program->ChooseMenuItem("&About \"Tovik\"...")); },
+            WhileModal([&] { EXPECT_TRUE(shell.ChooseMenuItem("&About \"Tovik\"...")); },
                        [&](Dialog& d) {
                            shown = true;
                            EXPECT_EQ(d.Caption(), "Tovikのﾊﾞｰｼﾞｮﾝ情報");
-                           EXPECT_EQ(d.OwnerCaption(), program->MainCaption()) << "owned by the main window";
+                           EXPECT_EQ(d.OwnerCaption(), CString(shell.Caption())) << "owned by the main window";
                            EXPECT_EQ(d.Focus(), IDOK);
                            // The main window takes no key, click or accelerator meanwhile.
-                           program->PressKey(Key::Space);
-                           program->PressKey(Key::Up);
-                           program->PressKey(Key::O, Ctrl);
-                           program->Click(CPoint(245, 130));  // the top choice box
+                           shell.OfferKey(Key::Space);
+                           shell.OfferKey(Key::Up);
+                           shell.OfferKey(Key::O, Modifier::Ctrl);
+                           shell.OfferClick(CPoint(245, 130));  // the top choice box
                            way.close(d);
                        });
             EXPECT_TRUE(shown);
@@ -224,8 +223,8 @@ TEST_F(AboutBoxInTheApp, EveryWayOfClosingLeavesTheGameAsItWas)
             EXPECT_EQ(TheGameState(), before);
             // The frame is active again and takes its accelerators (F6, which changes nothing in
             // the game).
-            ASSERT_TRUE(program->WaitActive());
-            EXPECT_TRUE(program->TakesAccelerator(Key::F6, ID_NEXT_PANE));
+            ASSERT_TRUE(shell.WaitForViewFocus());
+            EXPECT_TRUE(shell.TakesAccelerator(Key::F6, ID_NEXT_PANE));
             EXPECT_EQ(TheGameState(), before);
         }
     }

@@ -101,10 +101,10 @@ TEST(StartSettingsDlg, TabVisitsTheTabStopsInTemplateOrder)
                 }
             }
             for (auto id = row.cycle.rbegin() + 1; id != row.cycle.rend(); ++id) {
-                d.PressKey(Key::Tab, Shift);
+                d.PressKey(Key::Tab, Modifier::Shift);
                 EXPECT_EQ(d.Focus(), *id) << "Shift+Tab to " << *id;
             }
-            d.PressKey(Key::Tab, Shift);
+            d.PressKey(Key::Tab, Modifier::Shift);
             EXPECT_EQ(d.Focus(), IDC_FROM_NUMBER);
             d.PressKey(Key::Escape);
         });
@@ -140,9 +140,9 @@ TEST(StartSettingsDlg, ArrowKeysMoveTheCheckWithinTheRadioGroup)
             EXPECT_FALSE(d.IsChecked(Radios[1 - row.chosen]));
             d.PressKey(Key::Tab);
             EXPECT_EQ(d.Focus(), IDOK);
-            d.PressKey(Key::Tab, Shift);
+            d.PressKey(Key::Tab, Modifier::Shift);
             EXPECT_EQ(d.Focus(), Radios[row.chosen]) << "the tab stop moved";
-            d.PressKey(Key::Tab, Shift);
+            d.PressKey(Key::Tab, Modifier::Shift);
             EXPECT_EQ(d.Focus(), IDC_QUESTION_COUNT);
             d.PressKey(Key::Return);
         });
@@ -169,7 +169,7 @@ TEST(StartSettingsDlg, RadioButtonsTakeClicksAsOneGroup)
             d.PressKey(Key::Tab);
             EXPECT_EQ(d.Focus(), IDOK) << "Tab from " << radio;
             d.Click(radio);
-            d.PressKey(Key::Tab, Shift);
+            d.PressKey(Key::Tab, Modifier::Shift);
             EXPECT_EQ(d.Focus(), IDC_QUESTION_COUNT) << "Shift+Tab from " << radio;
         }
         ClickStart(d);
@@ -182,13 +182,14 @@ TEST(StartSettingsDlg, EnterInAnyEditBoxPressesStart)
 {
     struct Row {
         int box;
-        int modifiers;  // the keypad's Enter too
+        Modifier modifiers;  // the keypad's Enter too
         Values expected;
     };
     for (const Row& row :
-         {Row{IDC_FROM_NUMBER, NoModifier, {42, 103, 30, 0}}, Row{IDC_TO_NUMBER, NoModifier, {1, 42, 30, 0}},
-          Row{IDC_QUESTION_COUNT, NoModifier, {1, 103, 42, 0}}, Row{IDC_QUESTION_COUNT, Keypad, {1, 103, 42, 0}}}) {
-        SCOPED_TRACE(testing::Message() << row.box << (row.modifiers ? ", keypad" : ""));
+         {Row{IDC_FROM_NUMBER, Modifier::None, {42, 103, 30, 0}}, Row{IDC_TO_NUMBER, Modifier::None, {1, 42, 30, 0}},
+          Row{IDC_QUESTION_COUNT, Modifier::None, {1, 103, 42, 0}},
+          Row{IDC_QUESTION_COUNT, Modifier::Keypad, {1, 103, 42, 0}}}) {
+        SCOPED_TRACE(testing::Message() << row.box << (Holds(row.modifiers, Modifier::Keypad) ? ", keypad" : ""));
         CStartSettingsDlg dlg;
         Hand(dlg, {1, 103, 30, 0});
         const int result = RunModal(dlg, [&](Dialog& d) {

@@ -18,7 +18,7 @@ TEST_F(ShellTest, NewAndOpenRetitleTheFrameAndLeaveTheQuizOnItsQuestion)
     const GameState before = State();
     CDocument* document = shell.Frame()->GetActiveDocument();
 
-    shell.PressKey('N', Ctrl);
+    shell.PressKey('N', Modifier::Ctrl);
     HandlePending();
     EXPECT_EQ(shell.Caption(), "Tovik - 無題");
     EXPECT_EQ(shell.Frame()->GetActiveDocument(), document);  // the one document, re-initialised

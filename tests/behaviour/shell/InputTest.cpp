@@ -13,24 +13,24 @@ namespace {
 struct Accelerator {
     const char* name;  // of the row
     UINT key;
-    int modifiers;
+    Modifier modifiers;
     UINT command;
 };
 
 const Accelerator accelerators[] = {
-    {"CtrlN", 'N', Ctrl, ID_FILE_NEW},
-    {"CtrlO", 'O', Ctrl, ID_FILE_OPEN},
-    {"CtrlS", 'S', Ctrl, ID_FILE_SAVE},
-    {"CtrlZ", 'Z', Ctrl, ID_EDIT_UNDO},
-    {"CtrlX", 'X', Ctrl, ID_EDIT_CUT},
-    {"CtrlC", 'C', Ctrl, ID_EDIT_COPY},
-    {"CtrlV", 'V', Ctrl, ID_EDIT_PASTE},
-    {"AltBackspace", vk::Back, Alt, ID_EDIT_UNDO},
-    {"ShiftDelete", vk::Delete, Shift, ID_EDIT_CUT},
-    {"CtrlInsert", vk::Insert, Ctrl, ID_EDIT_COPY},
-    {"ShiftInsert", vk::Insert, Shift, ID_EDIT_PASTE},
-    {"F6", vk::F6, NoModifiers, ID_NEXT_PANE},
-    {"ShiftF6", vk::F6, Shift, ID_PREV_PANE},
+    {"CtrlN", 'N', Modifier::Ctrl, ID_FILE_NEW},
+    {"CtrlO", 'O', Modifier::Ctrl, ID_FILE_OPEN},
+    {"CtrlS", 'S', Modifier::Ctrl, ID_FILE_SAVE},
+    {"CtrlZ", 'Z', Modifier::Ctrl, ID_EDIT_UNDO},
+    {"CtrlX", 'X', Modifier::Ctrl, ID_EDIT_CUT},
+    {"CtrlC", 'C', Modifier::Ctrl, ID_EDIT_COPY},
+    {"CtrlV", 'V', Modifier::Ctrl, ID_EDIT_PASTE},
+    {"AltBackspace", Key::Back, Modifier::Alt, ID_EDIT_UNDO},
+    {"ShiftDelete", Key::Delete, Modifier::Shift, ID_EDIT_CUT},
+    {"CtrlInsert", Key::Insert, Modifier::Ctrl, ID_EDIT_COPY},
+    {"ShiftInsert", Key::Insert, Modifier::Shift, ID_EDIT_PASTE},
+    {"F6", Key::F6, Modifier::None, ID_NEXT_PANE},
+    {"ShiftF6", Key::F6, Modifier::Shift, ID_PREV_PANE},
 };
 
 void PrintTo(const Accelerator& a, std::ostream* os) { *os << a.name; }
@@ -87,7 +87,7 @@ TEST_F(ShellTest, KeysThatReachTheView)
 
     // Modifier keys, Tab and letters each return from the result screen to the title.
     const std::pair<const char*, UINT> keys[] = {
-        {"Shift", vk::Shift}, {"Ctrl", vk::Control}, {"Tab", vk::Tab}, {"Q", 'Q'}, {"Esc", vk::Escape},
+        {"Shift", Key::Shift}, {"Ctrl", Key::Control}, {"Tab", Key::Tab}, {"Q", 'Q'}, {"Esc", Key::Escape},
     };
     for (const auto& [name, key] : keys) {
         SCOPED_TRACE(name);
@@ -106,8 +106,8 @@ TEST_F(ShellTest, RealCtrlNGivesCtrlToTheViewAndNToTheAccelerators)
 {
     EnterPhase(GamePhase::Result);
     shell.ClearRecords();
-    shell.Type({{vk::Control, false}, {'N', false}, {'N', true}, {vk::Control, true}});
-    EXPECT_EQ(shell.ViewKeyDowns(), (std::vector<KeyDown>{{vk::Control, false}}));
+    shell.Type({{Key::Control, false}, {'N', false}, {'N', true}, {Key::Control, true}});
+    EXPECT_EQ(shell.ViewKeyDowns(), (std::vector<KeyDown>{{Key::Control, false}}));
     EXPECT_EQ(Occurrences(shell.AcceleratorCommands(), ID_FILE_NEW), 1u);
     EXPECT_EQ(State().phase, GamePhase::Title);  // by Ctrl's key-down
 }
@@ -117,10 +117,11 @@ TEST_F(ShellTest, RealCtrlNGivesCtrlToTheViewAndNToTheAccelerators)
 TEST_F(ShellTest, AltCombinationsAndF10NeverReachTheView)
 {
     EnterPhase(GamePhase::Result);
-    const std::tuple<const char*, UINT, int> keys[] = {
-        {"Alt", vk::Menu, Alt},        {"Alt+Q", 'Q', Alt},           {"Alt+Up", vk::Up, Alt},
-        {"Alt+Z", 'Z', Alt},           {"Alt+Space", vk::Space, Alt}, {"Ctrl+Alt+Q", 'Q', Alt | Ctrl},
-        {"F10", vk::F10, NoModifiers}, {"Shift+F10", vk::F10, Shift},
+    const std::tuple<const char*, UINT, Modifier> keys[] = {
+        {"Alt", Key::Menu, Modifier::Alt},        {"Alt+Q", 'Q', Modifier::Alt},
+        {"Alt+Up", Key::Up, Modifier::Alt},       {"Alt+Z", 'Z', Modifier::Alt},
+        {"Alt+Space", Key::Space, Modifier::Alt}, {"Ctrl+Alt+Q", 'Q', Modifier::Alt | Modifier::Ctrl},
+        {"F10", Key::F10, Modifier::None},        {"Shift+F10", Key::F10, Modifier::Shift},
     };
     for (const auto& [name, key, modifiers] : keys) {
         SCOPED_TRACE(name);
@@ -139,16 +140,16 @@ TEST_F(ShellTest, AltCombinationsAndF10NeverReachTheView)
 TEST_F(ShellTest, AfterAnAcceleratorWithAltTheNextKeyReachesTheView)
 {
     for (const Accelerator& a : accelerators) {
-        if (!(a.modifiers & Alt))
+        if (!Holds(a.modifiers, Modifier::Alt))
             continue;
         for (const bool altFirst : {false, true}) {
             SCOPED_TRACE(std::string(a.name) + (altFirst ? ", Alt released first" : ", Alt released last"));
             EnterPhase(GamePhase::Result);
             shell.ClearRecords();
-            shell.Type({{vk::Menu, false},
+            shell.Type({{Key::Menu, false},
                         {a.key, false},
-                        {altFirst ? vk::Menu : a.key, true},
-                        {altFirst ? a.key : vk::Menu, true},
+                        {altFirst ? Key::Menu : a.key, true},
+                        {altFirst ? a.key : Key::Menu, true},
                         {'Q', false},
                         {'Q', true}});
             EXPECT_EQ(Occurrences(shell.AcceleratorCommands(), a.command), 1u);
@@ -164,7 +165,7 @@ TEST_F(ShellTest, AfterAnAcceleratorWithAltTheNextKeyReachesTheView)
     // (its style on Linux does no Alt navigation), and the key goes on to the view's window; the
     // page's menu bar opens on Alt with a mnemonic only.
     shell.ClearRecords();
-    shell.Type({{vk::Menu, false}, {vk::Menu, true}});
+    shell.Type({{Key::Menu, false}, {Key::Menu, true}});
     EXPECT_EQ(shell.MenuModes(), backend == Backend::Win32 ? 1 : 0);
     EXPECT_TRUE(shell.WaitForViewFocus());
 }
@@ -176,7 +177,7 @@ TEST_F(ShellTest, AltAndAMnemonicOpenItsMenu)
     for (const auto& [key, position] : menus) {
         SCOPED_TRACE(char(key));
         shell.ClearRecords();
-        shell.PressKey(key, Alt);
+        shell.PressKey(key, Modifier::Alt);
         EXPECT_EQ(shell.MenusOpened(), std::vector<int>{position});
         EXPECT_TRUE(shell.WaitForViewFocus());
         EXPECT_EQ(State().phase, GamePhase::Title);

@@ -76,8 +76,8 @@ TEST_F(ShellTest, FocusChangesAndTabRunNoPaintRoutine)
              ASSERT_TRUE(shell.ActivateAnotherWindow());
              ASSERT_TRUE(shell.ActivateFrame());
          }},
-        {"Tab", [&] { shell.PressKey(vk::Tab); }},
-        {"Shift+Tab", [&] { shell.PressKey(vk::Tab, Shift); }},
+        {"Tab", [&] { shell.PressKey(Key::Tab); }},
+        {"Shift+Tab", [&] { shell.PressKey(Key::Tab, Modifier::Shift); }},
     };
     for (const auto& [name, event] : events) {
         SCOPED_TRACE(name);

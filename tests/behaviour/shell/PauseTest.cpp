@@ -30,7 +30,7 @@ TEST_F(ShellTest, InputDuringThePauseIsHandledAfterItInThePhaseThenCurrent)
     StartQuiz();
     SetPauseObserver([&] {
         // The next question's right answer is unknown yet: press every arrow.
-        for (UINT key : {vk::Up, vk::Left, vk::Down, vk::Right})
+        for (UINT key : {Key::Up, Key::Left, Key::Down, Key::Right})
             shell.PostKeyDown(key);
     });
     const int remaining = State().remaining;

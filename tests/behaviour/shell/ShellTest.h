@@ -13,13 +13,6 @@
 #include "tests/probe/Shell.h"
 #include "tests/support/GameStatePrinter.h"
 
-// The virtual-key codes the tests press (the layer's, as the system's).
-namespace vk {
-inline constexpr UINT Back = 0x08, Tab = 0x09, Shift = 0x10, Control = 0x11, Menu = 0x12, Escape = 0x1B, Space = 0x20,
-                      Left = 0x25, Up = 0x26, Right = 0x27, Down = 0x28, Insert = 0x2D, Delete = 0x2E, F4 = 0x73,
-                      F6 = 0x75, F10 = 0x79;
-}
-
 // The real application started as the program starts it, with an empty command line.
 class ShellTest : public ::testing::Test {
 protected:
@@ -61,7 +54,7 @@ protected:
     {
         State().settings.count = questionCount;
         probe::ModalCloser closer;
-        shell.PressKey(vk::Space);
+        shell.PressKey(probe::Key::Space);
         ASSERT_EQ(closer.Dialogs(), 1);
         ASSERT_EQ(State().phase, GamePhase::Quiz);
         ASSERT_TRUE(shell.WaitForViewFocus());  // back from the dialog
@@ -90,12 +83,12 @@ protected:
 
     UINT Arrow(bool correct)
     {
-        const UINT arrows[] = {vk::Up, vk::Left, vk::Down, vk::Right};
+        const UINT arrows[] = {probe::Key::Up, probe::Key::Left, probe::Key::Down, probe::Key::Right};
         for (int slot = 0; slot < 4; ++slot)
             if ((State().question.choices[slot] == State().question.answer) == correct)
                 return arrows[slot];
         ADD_FAILURE() << "no such choice";
-        return vk::Up;
+        return probe::Key::Up;
     }
     UINT CorrectArrow() { return Arrow(true); }
     UINT WrongArrow() { return Arrow(false); }

@@ -15,7 +15,6 @@
 #include <QTest>
 #include <QWindow>
 
-#include "app/TovikApp.h"
 #include "platform/FrameWnd.h"
 #include "platform/View.h"
 #include "platform/qt/DialogBuilder.h"
@@ -23,7 +22,8 @@
 #include "platform/qt/KeyCodes.h"
 #include "platform/qt/WndPeer.h"
 #include "tests/probe/Events.h"
-#include "tests/probe/Start.h"
+#include "tests/probe/Shell.h"
+#include "tests/probe/qt/QtKeys.h"
 #include "tests/probe/qt/QtPictures.h"
 #include "tests/support/ModalWindows.h"
 
@@ -35,21 +35,9 @@ TemplateDialog& Widget(void* window) { return *static_cast<TemplateDialog*>(wind
 QString Q(const CString& text) { return QString::fromStdString(text.str()); }
 CString C(const QString& text) { return CString(text.toStdString()); }
 
-Qt::KeyboardModifiers QtModifiers(int modifiers)
+Qt::Key QtKey(UINT vk, Modifier modifiers)
 {
-    Qt::KeyboardModifiers qt;
-    if (modifiers & Shift)
-        qt |= Qt::ShiftModifier;
-    if (modifiers & Ctrl)
-        qt |= Qt::ControlModifier;
-    if (modifiers & Keypad)
-        qt |= Qt::KeypadModifier;
-    return qt;
-}
-
-Qt::Key QtKey(UINT vk, int modifiers)
-{
-    if (vk == Key::Return && (modifiers & Keypad))
+    if (vk == Key::Return && Holds(modifiers, Modifier::Keypad))
         return Qt::Key_Enter;
     return Qt::Key(QtKeyFromVirtualKey(vk));
 }
@@ -168,7 +156,7 @@ void Dialog::Click(int id)
     QApplication::processEvents();
 }
 
-void Dialog::PressKey(UINT vk, int modifiers)
+void Dialog::PressKey(UINT vk, Modifier modifiers)
 {
     QTest::keyClick(Widget(m_window).windowHandle(), QtKey(vk, modifiers), QtModifiers(modifiers));
     QApplication::processEvents();
@@ -297,7 +285,7 @@ CWnd& OwnerWindow::Wnd() { return m_state->wnd; }
 CString OwnerWindow::Caption() const { return C(m_state->widget.windowTitle()); }
 
 // Through the window system's interface, which holds back what a modal window blocks.
-void OwnerWindow::PressKey(UINT vk) { QTest::keyClick(m_state->widget.windowHandle(), QtKey(vk, NoModifier)); }
+void OwnerWindow::PressKey(UINT vk) { QTest::keyClick(m_state->widget.windowHandle(), QtKey(vk, Modifier::None)); }
 
 void OwnerWindow::Click(CPoint at)
 {
@@ -314,70 +302,45 @@ bool OwnerWindow::Repaints(int timeoutMs)
 int OwnerWindow::Keys() const { return m_state->widget.keys; }
 int OwnerWindow::Clicks() const { return m_state->widget.clicks; }
 
-struct Program::State {
-    bool started = false;
-    QMainWindow* window = nullptr;
-    QWidget* view = nullptr;
-};
+// The shell's input offered through the window system, beside the dialogs' own.
+namespace {
 
-Program::Program() : m_state(std::make_unique<State>())
-{
-    bool initialised = false;
-    CFrameWnd* frame = nullptr;
-    CView* view = nullptr;
-    if (!StartProgram(initialised, frame, view))
-        return;
-    m_state->window = dynamic_cast<QMainWindow*>(PeerWidget(frame));
-    m_state->view = PeerWidget(view);
-    m_state->started = m_state->window && m_state->view && QTest::qWaitForWindowActive(m_state->window);
-}
+QMainWindow* FrameWindow(const Shell& shell) { return dynamic_cast<QMainWindow*>(PeerWidget(shell.Frame())); }
 
-Program::~Program()
-{
-    theApp.ExitInstance();
-    QApplication::processEvents();
-}
-
-bool Program::Started() const { return m_state->started; }
-CString Program::MainCaption() const { return C(m_state->window->windowTitle()); }
+}  // namespace
 
 // Through the window system's interface, which holds back what a modal window blocks.
-void Program::PressKey(UINT vk, int modifiers)
+void Shell::OfferKey(UINT vk, Modifier modifiers)
 {
-    QTest::keyClick(m_state->window->windowHandle(), QtKey(vk, modifiers), QtModifiers(modifiers));
+    QTest::keyClick(FrameWindow(*this)->windowHandle(), QtKey(vk, modifiers), QtModifiers(modifiers));
     QApplication::processEvents();
 }
 
-void Program::Click(CPoint inView)
+void Shell::OfferClick(CPoint inView)
 {
-    QTest::mouseClick(m_state->window->windowHandle(), Qt::LeftButton, {},
-                      m_state->view->mapTo(m_state->window, QPoint(inView.x, inView.y)));
+    QMainWindow* window = FrameWindow(*this);
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+                      PeerWidget(View())->mapTo(window, QPoint(inView.x, inView.y)));
     QApplication::processEvents();
 }
 
-bool Program::ChooseMenuItem(const CString& label)
+bool Shell::ChooseMenuItem(const std::string& label)
 {
     // The offscreen platform opens no menus: the item is triggered as its menu would.
-    for (QAction* action : m_state->window->menuBar()->findChildren<QAction*>())
-        if (action->text() == Q(label) && !action->menu()) {
+    for (QAction* action : FrameWindow(*this)->menuBar()->findChildren<QAction*>())
+        if (action->text() == QString::fromStdString(label) && !action->menu()) {
             action->trigger();
             return true;
         }
     return false;
 }
 
-bool Program::WaitActive(int timeoutMs)
+bool Shell::TakesAccelerator(UINT vk, UINT command)
 {
-    return WaitFor([&] { return m_state->window->isActiveWindow() && QApplication::focusWidget() == m_state->view; },
-                   timeoutMs);
-}
-
-bool Program::TakesAccelerator(UINT vk, UINT command)
-{
-    for (QAction* action : m_state->window->actions())
+    for (QAction* action : FrameWindow(*this)->actions())
         if (action->data().toUInt() == command) {
             QSignalSpy triggered(action, &QAction::triggered);
-            PressKey(vk);
+            OfferKey(vk);
             return triggered.count() == 1;
         }
     return false;

@@ -27,22 +27,11 @@
 #include "tests/probe/Canvas.h"
 #include "tests/probe/Events.h"
 #include "tests/probe/Start.h"
+#include "tests/probe/qt/QtKeys.h"
 #include "tests/probe/qt/QtPictures.h"
 
 namespace probe {
 namespace {
-
-Qt::KeyboardModifiers QtModifiers(int modifiers)
-{
-    Qt::KeyboardModifiers held;
-    if (modifiers & Shift)
-        held |= Qt::ShiftModifier;
-    if (modifiers & Ctrl)
-        held |= Qt::ControlModifier;
-    if (modifiers & Alt)
-        held |= Qt::AltModifier;
-    return held;
-}
 
 Qt::KeyboardModifier ModifierOfKey(int qtKey)
 {
@@ -270,7 +259,7 @@ std::vector<Menu> Shell::MenuBar() const
     return bar;
 }
 
-void Shell::PressKey(UINT vk, int modifiers)
+void Shell::PressKey(UINT vk, Modifier modifiers)
 {
     const int key = QtKey(vk);
     QWidget* target = KeyTarget(m_state->view);

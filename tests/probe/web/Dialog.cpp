@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include "app/TovikApp.h"
 #include "platform/FrameWnd.h"
 #include "platform/View.h"
 #include "platform/web/MessageLoop.h"
@@ -14,7 +13,7 @@
 #include "platform/web/WndPeer.h"
 #include "tests/probe/Events.h"
 #include "tests/probe/Modal.h"
-#include "tests/probe/Start.h"
+#include "tests/probe/Shell.h"
 #include "tests/probe/web/Page.h"
 
 namespace probe {
@@ -147,7 +146,7 @@ void Dialog::TypeInto(int id, const CString& text)
 {
     Click(id);
     PressKey(Key::Home);
-    PressKey(Key::End, Shift);
+    PressKey(Key::End, Modifier::Shift);
     PressKey(Key::Delete);
     // As an input method commits it, Japanese or not.
     probe_insert_text(text.c_str());
@@ -160,9 +159,9 @@ void Dialog::Click(int id)
     Pump();
 }
 
-void Dialog::PressKey(UINT vk, int modifiers)
+void Dialog::PressKey(UINT vk, Modifier modifiers)
 {
-    probe_key(vk, modifiers);
+    probe_key(vk, unsigned(modifiers));
     Pump();
 }
 
@@ -281,10 +280,6 @@ EM_JS(int, probe_focus_view, (), {
     view.focus();
     return document.activeElement === view;
 });
-EM_JS(int, probe_view_active, (), {
-    const view = document.querySelector(".frame canvas.view");
-    return !!view && document.activeElement === view && !view.closest("[inert]");
-});
 EM_ASYNC_JS(void, probe_click_view, (int x, int y), {
     const r = document.querySelector(".frame canvas.view").getBoundingClientRect();
     await Module.probe.click(r.left + x, r.top + y);
@@ -330,10 +325,10 @@ constexpr std::uint32_t OwnerStyle = 0x00C00000 | 0x00080000;  // WS_CAPTION | W
 
 // A key as the browser delivers it: to the element with the focus, so to the view only when it
 // can take the focus.
-void PressKeyInView(UINT vk, int modifiers)
+void PressKeyInView(UINT vk, Modifier modifiers)
 {
     if (probe_focus_view())
-        probe_key(vk, modifiers);
+        probe_key(vk, unsigned(modifiers));
     Pump();
 }
 
@@ -357,7 +352,7 @@ OwnerWindow::~OwnerWindow() { AttachPeer(m_state->wnd, nullptr); }
 
 CWnd& OwnerWindow::Wnd() { return m_state->wnd; }
 CString OwnerWindow::Caption() const { return CString(TakeText(probe_frame_caption())); }
-void OwnerWindow::PressKey(UINT vk) { PressKeyInView(vk, NoModifier); }
+void OwnerWindow::PressKey(UINT vk) { PressKeyInView(vk, Modifier::None); }
 
 void OwnerWindow::Click(CPoint at)
 {
@@ -374,53 +369,25 @@ bool OwnerWindow::Repaints(int timeoutMs)
 int OwnerWindow::Keys() const { return probe_view_count(0); }
 int OwnerWindow::Clicks() const { return probe_view_count(1); }
 
-struct Program::State {
-    bool started = false;
-    CFrameWnd* frame = nullptr;
-};
+void Shell::OfferKey(UINT vk, Modifier modifiers) { PressKeyInView(vk, modifiers); }
 
-Program::Program() : m_state(std::make_unique<State>())
-{
-    bool initialised = false;
-    CView* view = nullptr;
-    if (!StartProgram(initialised, m_state->frame, view))
-        return;
-    m_state->started = PeerOf(m_state->frame) && PeerOf(view);
-    Pump();
-}
-
-Program::~Program()
-{
-    theApp.ExitInstance();
-    Pump();
-}
-
-bool Program::Started() const { return m_state->started; }
-CString Program::MainCaption() const { return CString(TakeText(probe_frame_caption())); }
-void Program::PressKey(UINT vk, int modifiers) { PressKeyInView(vk, modifiers); }
-
-void Program::Click(CPoint inView)
+void Shell::OfferClick(CPoint inView)
 {
     probe_click_view(inView.x, inView.y);
     Pump();
 }
 
-bool Program::ChooseMenuItem(const CString& label)
+bool Shell::ChooseMenuItem(const std::string& label)
 {
     const bool found = probe_choose_menu_item(label.c_str());
     Pump();
     return found;
 }
 
-bool Program::WaitActive(int timeoutMs)
-{
-    return WaitFor([] { return probe_view_active() != 0; }, timeoutMs);
-}
-
-bool Program::TakesAccelerator(UINT vk, UINT command)
+bool Shell::TakesAccelerator(UINT vk, UINT command)
 {
     probe_watch_commands(command);
-    PressKey(vk);
+    OfferKey(vk);
     return probe_commands() == 1 && !InnermostModal();
 }
 

@@ -180,22 +180,23 @@ std::vector<int> Recorded(Record which)
 }
 
 // CDP's modifier bits.
-int CdpModifiers(int modifiers)
+int CdpModifiers(Modifier modifiers)
 {
-    return (modifiers & Alt ? 1 : 0) | (modifiers & Ctrl ? 2 : 0) | (modifiers & Shift ? 8 : 0);
+    return (Holds(modifiers, Modifier::Alt) ? 1 : 0) | (Holds(modifiers, Modifier::Ctrl) ? 2 : 0) |
+           (Holds(modifiers, Modifier::Shift) ? 8 : 0);
 }
 
-int ModifierOfKey(UINT vk)
+Modifier ModifierOfKey(UINT vk)
 {
     switch (vk) {
-    case 0x10:
-        return Shift;
-    case 0x11:
-        return Ctrl;
-    case 0x12:
-        return Alt;
+    case Key::Shift:
+        return Modifier::Shift;
+    case Key::Control:
+        return Modifier::Ctrl;
+    case Key::Menu:
+        return Modifier::Alt;
     default:
-        return NoModifiers;
+        return Modifier::None;
     }
 }
 
@@ -327,7 +328,7 @@ std::vector<Menu> Shell::MenuBar() const
     return bar;
 }
 
-void Shell::PressKey(UINT vk, int modifiers)
+void Shell::PressKey(UINT vk, Modifier modifiers)
 {
     probe_stroke(vk, false, CdpModifiers(modifiers), false);
     probe_stroke(vk, true, CdpModifiers(modifiers), false);
@@ -344,12 +345,12 @@ void Shell::RepeatKey(UINT vk)
 void Shell::Type(const std::vector<Stroke>& strokes)
 {
     // As the keyboard reports them: a modifier's press already carries it, its release not.
-    int held = NoModifiers;
+    Modifier held = Modifier::None;
     for (const Stroke& stroke : strokes) {
         if (stroke.up)
-            held &= ~ModifierOfKey(stroke.vk);
+            held = Modifier(unsigned(held) & ~unsigned(ModifierOfKey(stroke.vk)));
         else
-            held |= ModifierOfKey(stroke.vk);
+            held = held | ModifierOfKey(stroke.vk);
         probe_stroke(stroke.vk, stroke.up, CdpModifiers(held), false);
         HandleQueuedNow();
     }

@@ -6,14 +6,13 @@
 
 #include <gtest/gtest.h>
 
-#include "app/TovikApp.h"
 #include "platform/FrameWnd.h"
 #include "platform/View.h"
 #include "platform/win32/WideText.h"
 #include "platform/win32/WndPeer.h"
 #include "tests/probe/Events.h"
 #include "tests/probe/Modal.h"
-#include "tests/probe/Start.h"
+#include "tests/probe/Shell.h"
 #include "tests/probe/win32/Windows.h"
 #include "tests/win32/support/DibSection.h"
 
@@ -49,14 +48,14 @@ HWND ActiveProgramDialog()
 // Holds Shift and Ctrl as asked in the thread's keyboard state while it lives.
 class HeldModifiers {
 public:
-    explicit HeldModifiers(int modifiers)
+    explicit HeldModifiers(Modifier modifiers)
     {
         GetKeyboardState(m_saved);
         BYTE keys[256];
         std::copy(std::begin(m_saved), std::end(m_saved), keys);
         const BYTE down = 0x80, up = 0;
-        keys[VK_SHIFT] = keys[VK_LSHIFT] = (modifiers & Shift) ? down : up;
-        keys[VK_CONTROL] = keys[VK_LCONTROL] = (modifiers & Ctrl) ? down : up;
+        keys[VK_SHIFT] = keys[VK_LSHIFT] = Holds(modifiers, Modifier::Shift) ? down : up;
+        keys[VK_CONTROL] = keys[VK_LCONTROL] = Holds(modifiers, Modifier::Ctrl) ? down : up;
         SetKeyboardState(keys);
     }
     ~HeldModifiers() { SetKeyboardState(m_saved); }
@@ -66,9 +65,10 @@ private:
 };
 
 // A key pressed and released, queued for the window as the system queues keyboard input.
-void PostKey(HWND target, UINT vk, int modifiers)
+void PostKey(HWND target, UINT vk, Modifier modifiers)
 {
-    const LPARAM scan = LPARAM(MapVirtualKeyW(vk, MAPVK_VK_TO_VSC)) << 16 | ((modifiers & Keypad) ? 1 << 24 : 0);
+    const LPARAM scan =
+        LPARAM(MapVirtualKeyW(vk, MAPVK_VK_TO_VSC)) << 16 | (Holds(modifiers, Modifier::Keypad) ? 1 << 24 : 0);
     PostMessageW(target, WM_KEYDOWN, vk, scan | 1);
     PostMessageW(target, WM_KEYUP, vk, scan | 1 | (LPARAM(3) << 30));
 }
@@ -179,7 +179,7 @@ void Dialog::TypeInto(int id, const CString& text)
     HWND edit = GetDlgItem(Hwnd(m_window), id);
     Click(id);
     PressKey(Key::Home);
-    PressKey(Key::End, Shift);
+    PressKey(Key::End, Modifier::Shift);
     PressKey(Key::Delete);
     for (wchar_t c : Widen(text.str()))
         PostMessageW(edit, WM_CHAR, c, 1);
@@ -195,7 +195,7 @@ void Dialog::Click(int id)
     PumpDialog(Hwnd(m_window));
 }
 
-void Dialog::PressKey(UINT vk, int modifiers)
+void Dialog::PressKey(UINT vk, Modifier modifiers)
 {
     const HeldModifiers held(modifiers);
     PostKey(GetFocus() ? GetFocus() : Hwnd(m_window), vk, modifiers);
@@ -395,7 +395,7 @@ CString OwnerWindow::Caption() const { return Text(m_state->hwnd); }
 void OwnerWindow::PressKey(UINT vk)
 {
     if (TakesInput(m_state->hwnd))
-        PostKey(m_state->hwnd, vk, NoModifier);
+        PostKey(m_state->hwnd, vk, Modifier::None);
     m_state->Pump();
 }
 
@@ -422,61 +422,40 @@ bool OwnerWindow::Repaints(int timeoutMs)
 int OwnerWindow::Keys() const { return m_state->keys; }
 int OwnerWindow::Clicks() const { return m_state->clicks; }
 
-struct Program::State {
-    bool started = false;
-    HWND frame = nullptr;
-    HWND view = nullptr;
-    UINT watched = 0;  // the command TakesAccelerator waits for
-    int arrived = 0;
-    WNDPROC original = nullptr;
+// The shell's input offered as the system offers it, beside the dialogs' own.
+namespace {
 
-    static inline State* current = nullptr;
+// The frame's commands of one id, counted while it lives.
+class CommandCounter {
+public:
+    CommandCounter(HWND frame, UINT command) : m_frame(frame), m_command(command)
+    {
+        current = this;
+        m_original = WNDPROC(SetWindowLongPtrW(frame, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Recorder)));
+    }
+    ~CommandCounter()
+    {
+        SetWindowLongPtrW(m_frame, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_original));
+        current = nullptr;
+    }
+    CommandCounter(const CommandCounter&) = delete;
+    CommandCounter& operator=(const CommandCounter&) = delete;
+    int Arrived() const { return m_arrived; }
+
+private:
     static LRESULT CALLBACK Recorder(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     {
-        if (message == WM_COMMAND && LOWORD(wParam) == current->watched)
-            ++current->arrived;
-        return CallWindowProcW(current->original, hwnd, message, wParam, lParam);
+        if (message == WM_COMMAND && LOWORD(wParam) == current->m_command)
+            ++current->m_arrived;
+        return CallWindowProcW(current->m_original, hwnd, message, wParam, lParam);
     }
+
+    static inline CommandCounter* current = nullptr;
+    HWND m_frame;
+    UINT m_command;
+    int m_arrived = 0;
+    WNDPROC m_original = nullptr;
 };
-
-Program::Program() : m_state(std::make_unique<State>())
-{
-    bool initialised = false;
-    CFrameWnd* frame = nullptr;
-    CView* view = nullptr;
-    if (!StartProgram(initialised, frame, view))
-        return;
-    m_state->frame = PeerHwnd(frame);
-    m_state->view = PeerHwnd(view);
-    m_state->started = m_state->frame && m_state->view;
-    Pump();
-}
-
-Program::~Program()
-{
-    theApp.ExitInstance();
-    Pump();
-}
-
-bool Program::Started() const { return m_state->started; }
-CString Program::MainCaption() const { return Text(m_state->frame); }
-
-void Program::PressKey(UINT vk, int modifiers)
-{
-    const HeldModifiers held(modifiers);
-    if (TakesInput(m_state->view))
-        PostKey(m_state->view, vk, modifiers);
-    Pump();
-}
-
-void Program::Click(CPoint inView)
-{
-    if (TakesInput(m_state->view))
-        PostClick(m_state->view, {inView.x, inView.y});
-    Pump();
-}
-
-namespace {
 
 UINT FindMenuCommand(HMENU menu, const std::wstring& label)
 {
@@ -496,33 +475,38 @@ UINT FindMenuCommand(HMENU menu, const std::wstring& label)
 
 }  // namespace
 
-bool Program::ChooseMenuItem(const CString& label)
+void Shell::OfferKey(UINT vk, Modifier modifiers)
+{
+    const HeldModifiers held(modifiers);
+    if (HWND view = PeerHwnd(View()); TakesInput(view))
+        PostKey(view, vk, modifiers);
+    Pump();
+}
+
+void Shell::OfferClick(CPoint inView)
+{
+    if (HWND view = PeerHwnd(View()); TakesInput(view))
+        PostClick(view, {inView.x, inView.y});
+    Pump();
+}
+
+bool Shell::ChooseMenuItem(const std::string& label)
 {
     // The choice of a menu item comes to the frame as the item's command.
-    const UINT command = FindMenuCommand(GetMenu(m_state->frame), Widen(label.str()));
+    HWND frame = PeerHwnd(Frame());
+    const UINT command = FindMenuCommand(GetMenu(frame), Widen(label));
     if (!command)
         return false;
-    PostMessageW(m_state->frame, WM_COMMAND, MAKEWPARAM(command, 0), 0);
+    PostMessageW(frame, WM_COMMAND, MAKEWPARAM(command, 0), 0);
     Pump();
     return true;
 }
 
-bool Program::WaitActive(int timeoutMs)
+bool Shell::TakesAccelerator(UINT vk, UINT command)
 {
-    return WaitFor([&] { return GetActiveWindow() == m_state->frame && GetFocus() == m_state->view; }, timeoutMs);
-}
-
-bool Program::TakesAccelerator(UINT vk, UINT command)
-{
-    State::current = m_state.get();
-    m_state->watched = command;
-    m_state->arrived = 0;
-    m_state->original =
-        WNDPROC(SetWindowLongPtrW(m_state->frame, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&State::Recorder)));
-    PressKey(vk);
-    SetWindowLongPtrW(m_state->frame, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_state->original));
-    State::current = nullptr;
-    return m_state->arrived == 1;
+    const CommandCounter counter(PeerHwnd(Frame()), command);
+    OfferKey(vk);
+    return counter.Arrived() == 1;
 }
 
 }  // namespace probe

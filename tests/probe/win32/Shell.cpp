@@ -348,20 +348,20 @@ std::vector<Menu> Shell::MenuBar() const
     return bar;
 }
 
-void Shell::PressKey(UINT vk, int modifiers)
+void Shell::PressKey(UINT vk, Modifier modifiers)
 {
     BYTE saved[256];
     GetKeyboardState(saved);
     BYTE keys[256];
     std::copy(std::begin(saved), std::end(saved), keys);
-    const auto hold = [&](int modifier, UINT key, UINT left) {
-        keys[key] = keys[left] = (modifiers & modifier) ? 0x80 : 0;
+    const auto hold = [&](Modifier modifier, UINT key, UINT left) {
+        keys[key] = keys[left] = Holds(modifiers, modifier) ? 0x80 : 0;
     };
-    hold(Shift, VK_SHIFT, VK_LSHIFT);
-    hold(Ctrl, VK_CONTROL, VK_LCONTROL);
-    hold(Alt, VK_MENU, VK_LMENU);
+    hold(Modifier::Shift, VK_SHIFT, VK_LSHIFT);
+    hold(Modifier::Ctrl, VK_CONTROL, VK_LCONTROL);
+    hold(Modifier::Alt, VK_MENU, VK_LMENU);
     SetKeyboardState(keys);
-    const bool alt = (modifiers & Alt) != 0;
+    const bool alt = Holds(modifiers, Modifier::Alt);
     const bool system = alt || vk == VK_F10;
     HWND target = GetFocus();
     const UINT up = system ? WM_SYSKEYUP : WM_KEYUP;

@@ -6,8 +6,8 @@
 set -uo pipefail
 
 tovik=$1
-# shellcheck source=../support/xserver.sh
-. "$(dirname "$0")/../support/xserver.sh"
+# shellcheck source=../../support/xserver.sh
+. "$(dirname "$0")/../../support/xserver.sh"
 export LC_ALL=C.UTF-8  # the window names are matched, and names are taken as UTF-8
 program_test_frame open-named
 for tool in Xvfb xdotool; do

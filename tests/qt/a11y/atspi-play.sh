@@ -19,8 +19,8 @@ if [ -z "${TOVIK_ATSPI_BUS:-}" ]; then
   TOVIK_ATSPI_BUS=1 exec dbus-run-session -- bash "$0" "$@"
 fi
 
-# shellcheck source=../support/xserver.sh
-. "$here/../support/xserver.sh"
+# shellcheck source=../../support/xserver.sh
+. "$here/../../support/xserver.sh"
 export LC_ALL=C.UTF-8
 xvfb_pid='' bus_pid='' app_pid=''
 cleanup() {

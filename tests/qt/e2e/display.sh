@@ -7,8 +7,8 @@
 set -uo pipefail
 
 tovik=$1
-# shellcheck source=../support/xserver.sh
-. "$(dirname "$0")/../support/xserver.sh"
+# shellcheck source=../../support/xserver.sh
+. "$(dirname "$0")/../../support/xserver.sh"
 export LC_ALL=C.UTF-8  # the window names are matched
 program_test_frame display
 for tool in Xvfb xdotool xkill; do

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Runs a program on a virtual X server of its own: on-xvfb.sh PROGRAM [ARG...], with its status.
 set -u
-# shellcheck source=../support/xserver.sh
-. "$(dirname "$0")/../support/xserver.sh"
+# shellcheck source=../../support/xserver.sh
+. "$(dirname "$0")/../../support/xserver.sh"
 work=$(mktemp -d) || exit 2
 xvfb_pid=''
 trap '[ -n "$xvfb_pid" ] && stop_process "$xvfb_pid"; rm -rf "$work"' EXIT

@@ -8,8 +8,8 @@
 # Usage: install.sh DEB_DIR
 set -uo pipefail
 deb_dir=$1
-# shellcheck source=../support/xserver.sh
-. "$(dirname "$0")/../support/xserver.sh"
+# shellcheck source=../../support/xserver.sh
+. "$(dirname "$0")/../../support/xserver.sh"
 # Window names are matched as UTF-8.
 export LC_ALL=C.UTF-8
 skip() { echo "SKIP: $*"; exit 77; }

@@ -7,7 +7,7 @@
 #include <QSet>
 
 #include "platform/qt/FontMapping.h"
-#include "tests/render/reference/QtReference.h"
+#include "tests/qt/render/reference/QtReference.h"
 #include "tools/Offscreen.h"
 
 int main(int argc, char** argv)

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PixelProbe.h"
-#include "tests/render/reference/QtReference.h"
+#include "tests/qt/render/reference/QtReference.h"
 
 using namespace probe;
 
