@@ -52,6 +52,22 @@ void DDV_MinMaxInt(CDataExchange* pDX, int value, int minVal, int maxVal)
     pDX->Fail();
 }
 
+std::vector<int> RadioGroupOf(const DialogTemplate& dialogTemplate, int nIDC)
+{
+    using namespace dlgstyle;
+    std::vector<int> radios;
+    bool inGroup = false;
+    for (const DialogItemTemplate& item : dialogTemplate.items) {
+        if (inGroup && (item.style & WS_GROUP))
+            break;
+        inGroup = inGroup || item.id == nIDC;
+        if (inGroup && item.controlClass == DialogControlClass::Button &&
+            (item.style & BS_TYPEMASK) == BS_AUTORADIOBUTTON)
+            radios.push_back(item.id);
+    }
+    return radios;
+}
+
 bool ParseDialogInteger(std::string_view text, std::int32_t& value)
 {
     auto blank = [](char c) { return c == ' ' || c == '\t'; };

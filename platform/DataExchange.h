@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
+#include "platform/DialogTemplate.h"
 #include "platform/Types.h"
 
 class CWnd;
@@ -32,6 +34,11 @@ void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl);
 void DDX_Text(CDataExchange* pDX, int nIDC, int& value);
 void DDV_MinMaxInt(CDataExchange* pDX, int value, int minVal, int maxVal);
 void DDX_Radio(CDataExchange* pDX, int nIDC, int& value);  // index in the group, −1 for none
+
+// DDX_Radio's group where a backend walks the template (the Windows one walks the dialog's own
+// windows): the ids of the radio buttons from the control nIDC up to the next control that starts
+// a group, in template order; empty when the template has no control nIDC.
+std::vector<int> RadioGroupOf(const DialogTemplate& dialogTemplate, int nIDC);
 
 // The integer syntax of DDX_Text: optional blanks (space, tab), an optional sign, decimal digits,
 // optional blanks, nothing else, within the range of a 32-bit int.

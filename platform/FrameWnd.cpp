@@ -33,6 +33,18 @@ CString CFrameWnd::FrameTitle(CDocument* document)
     return title;
 }
 
+#ifndef _WIN32
+BOOL CFrameWnd::PrepareCreation(CDocument* document, CREATESTRUCT& cs)
+{
+    cs.lpszName = FrameTitle(document);
+    if (!PreCreateWindow(cs))
+        return FALSE;
+    m_dwStyle = cs.style;
+    m_strTitle = cs.lpszName;
+    return TRUE;
+}
+#endif
+
 BOOL CFrameWnd::CreateActiveView(CDocument* document, const CRuntimeClass* viewClass)
 {
     if (!viewClass)

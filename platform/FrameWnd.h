@@ -39,6 +39,12 @@ public:
 private:
     // LoadFrame's: the application's title, or the window title of the document's template.
     static CString FrameTitle(CDocument* document);
+#ifndef _WIN32
+    // LoadFrame's first step where the layer has the creation parameters (on Windows they are the
+    // system's): fills in cs as PreCreateWindow leaves it and keeps its style and title; FALSE when
+    // PreCreateWindow refuses the creation.
+    BOOL PrepareCreation(CDocument* document, CREATESTRUCT& cs);
+#endif
     // LoadFrame's, once the window is there: a view of viewClass, if any, as the active view.
     BOOL CreateActiveView(CDocument* document, const CRuntimeClass* viewClass);
 

@@ -7,11 +7,10 @@
 #include "platform/Dialog.h"
 #include "platform/DialogControls.h"
 #include "platform/qt/DialogBuilder.h"
+#include "platform/qt/MessageBox.h"
 #include "platform/qt/WndPeer.h"
 
 namespace {
-
-namespace ds = dlgstyle;
 
 TemplateDialog* DialogOf(const CDataExchange* pDX) { return qobject_cast<TemplateDialog*>(PeerWidget(pDX->m_pDlgWnd)); }
 
@@ -78,15 +77,9 @@ void DDX_Radio(CDataExchange* pDX, int nIDC, int& value)
         ControlOf(pDX, nIDC);
         return;
     }
-    // The group runs from nIDC up to the next control that starts a group.
     std::vector<QAbstractButton*> radios;
-    for (int i = first; i < dialog->itemCount(); ++i) {
-        const DialogItemTemplate& item = dialog->itemTemplate(i);
-        if (i > first && (item.style & ds::WS_GROUP))
-            break;
-        if (item.controlClass == DialogControlClass::Button && (item.style & ds::BS_TYPEMASK) == ds::BS_AUTORADIOBUTTON)
-            radios.push_back(qobject_cast<QAbstractButton*>(dialog->item(i)));
-    }
+    for (const int id : RadioGroupOf(dialog->dialogTemplate(), nIDC))
+        radios.push_back(qobject_cast<QAbstractButton*>(dialog->itemById(id)));
     if (!pDX->m_bSaveAndValidate) {
         CheckRadioInGroup(radios, value);
         return;

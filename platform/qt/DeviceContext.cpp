@@ -18,12 +18,7 @@ QColor ToQColor(COLORREF colour) { return QColor(GetRValue(colour), GetGValue(co
 
 struct CDC::Impl : CanvasSelection {
     QImage* target = nullptr;  // window surface or test image; null for a memory context
-    bool memory = false;
     std::function<void()> onDraw;
-
-    COLORREF textColour = 0x000000;
-    COLORREF bkColour = 0xFFFFFF;
-    int bkMode = OPAQUE;
 
     Impl()
     {
@@ -103,26 +98,7 @@ struct CanvasBackend {
     static void Attach(CDC& dc, std::unique_ptr<CDC::Impl> impl) { dc.m_impl = std::move(impl); }
 };
 
-CBrush* CDC::SelectObject(CBrush* brush)
-{
-    if (!m_impl || !brush || !dynamic_cast<BrushHandle*>(brush->Handle().get()))
-        return nullptr;
-    return m_impl->Record(brush);
-}
-
-CFont* CDC::SelectObject(CFont* font)
-{
-    if (!m_impl || !font || !dynamic_cast<FontHandle*>(font->Handle().get()))
-        return nullptr;
-    return m_impl->Record(font);
-}
-
-CBitmap* CDC::SelectObject(CBitmap* bitmap)
-{
-    if (!m_impl || !m_impl->memory || !bitmap || !dynamic_cast<BitmapHandle*>(bitmap->Handle().get()))
-        return nullptr;
-    return m_impl->Record(bitmap);
-}
+CanvasSelection* SelectionOf(CDC::Impl* impl) { return impl; }
 
 BOOL CDC::Rectangle(int left, int top, int right, int bottom)
 {
@@ -147,27 +123,6 @@ BOOL CDC::Rectangle(int left, int top, int right, int bottom)
     }
     m_impl->Drawn();
     return TRUE;
-}
-
-COLORREF CDC::SetTextColor(COLORREF colour)
-{
-    if (!m_impl)
-        return 0;
-    return std::exchange(m_impl->textColour, colour & 0x00FFFFFF);
-}
-
-COLORREF CDC::SetBkColor(COLORREF colour)
-{
-    if (!m_impl)
-        return 0;
-    return std::exchange(m_impl->bkColour, colour & 0x00FFFFFF);
-}
-
-int CDC::SetBkMode(int mode)
-{
-    if (!m_impl || (mode != OPAQUE && mode != TRANSPARENT))
-        return 0;
-    return std::exchange(m_impl->bkMode, mode);
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include "platform/Edit.h"
+#include "platform/MessageDelivery.h"
 #include "platform/Resources.h"
 #include "platform/qt/DialogBuilder.h"
 #include "platform/qt/WndPeer.h"
@@ -28,7 +29,7 @@ int CDialog::DoModal()
         AfxMessage message;
         message.message = WM_COMMAND;
         message.id = UINT(id);
-        Dispatch(message);
+        DeliverMessage(*this, message);
     };
     AttachPeer(*this, MakeWndPeer(widget.data()));
     m_bEnded = false;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include <QtGlobal>
@@ -10,6 +11,7 @@ namespace {
 
 QtMessageHandler qtHandler = nullptr;
 std::string programName = "tovik";
+std::string displayOption;  // the display that Qt's -display option names, quoted; empty without one
 
 std::string Quoted(const char* variable)
 {
@@ -31,7 +33,10 @@ void PlainlyWithoutDisplay(QtMsgType type, const QMessageLogContext& context, co
     const std::string display = Quoted("DISPLAY");
     const std::string wayland = Quoted("WAYLAND_DISPLAY");
     std::string japanese, english;
-    if (display.empty()) {
+    if (!displayOption.empty()) {
+        japanese = "-display の示すディスプレイ " + displayOption + " を開けません";
+        english = "cannot open the display " + displayOption + " that -display names";
+    } else if (display.empty()) {
         japanese = "ディスプレイを開けません（DISPLAY が設定されていません）";
         english = "cannot open the display: DISPLAY is not set";
     } else {
@@ -57,6 +62,10 @@ std::unique_ptr<QApplication> OpenDisplay(int& argc, char** argv)
         programName = argv[0];
         programName.erase(0, programName.rfind('/') + 1);
     }
+    // Qt takes its options out of argv as it reads them: the display option is noted first.
+    for (int i = 1; i + 1 < argc; ++i)
+        if (argv[i] && (std::strcmp(argv[i], "-display") == 0 || std::strcmp(argv[i], "--display") == 0))
+            displayOption = std::string(1, '"').append(argv[i + 1]).append(1, '"');
     qtHandler = qInstallMessageHandler(PlainlyWithoutDisplay);
     auto app = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(qtHandler);

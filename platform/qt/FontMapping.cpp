@@ -126,3 +126,9 @@ CellMetrics TextCellMetrics(const QFont& font)
     const qreal scale = raw.pixelSize() / raw.unitsPerEm();
     return {qRound(typoAscender * scale), qRound(-typoDescender * scale)};
 }
+
+int CellHeight(const QFont& font)
+{
+    const CellMetrics cell = TextCellMetrics(font);
+    return cell.ascent + cell.descent;
+}

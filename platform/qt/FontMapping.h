@@ -29,3 +29,4 @@ struct CellMetrics {
     int descent;
 };
 CellMetrics TextCellMetrics(const QFont& font);
+int CellHeight(const QFont& font);  // ascent + descent of TextCellMetrics

@@ -56,6 +56,8 @@ public:
     // Runs handle; true if the window system asked the view for a paint meanwhile.
     bool AskedToPaintDuring(const std::function<void()>& handle);
     CView* View() const { return m_view; }
+    // A left press at point, from the window system or posted for assistive technology.
+    void DeliverPress(CPoint point, const std::function<void()>& defaultProc = {});
 
 protected:
     void PresentNow() override;

@@ -53,6 +53,7 @@ FrameWidget::FrameWidget(CFrameWnd* frame, const CREATESTRUCT& cs)
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowFlags(FlagsForStyle(m_style));
     menuBar()->setNativeMenuBar(false);  // in the window, as the menu's height is part of the frame
+    menuBar()->installEventFilter(this);
     ApplyGeometry();
 }
 
@@ -129,6 +130,15 @@ void FrameWidget::showEvent(QShowEvent* event)
 
 bool FrameWidget::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == menuBar() && event->type() == QEvent::Shortcut && menuBar()->hasFocus()) {
+        // A menu's Alt+letter while the menu bar already has the keyboard (after a lone Alt, or
+        // Esc from a menu): Qt's menu bar would note itself as the widget to give the keyboard
+        // back to when its menu closes, and keep it for good. The view has it back first, so
+        // that the menu bar notes the view.
+        if (QWidget* view = centralWidget())
+            view->setFocus(Qt::MenuBarFocusReason);
+        return false;
+    }
     if (watched != windowHandle())
         return QMainWindow::eventFilter(watched, event);
     switch (event->type()) {
@@ -204,11 +214,8 @@ CFrameWnd::~CFrameWnd()
 BOOL CFrameWnd::LoadFrame(UINT nIDResource, CDocument* document, const CRuntimeClass* viewClass)
 {
     CREATESTRUCT cs;
-    cs.lpszName = FrameTitle(document);
-    if (!PreCreateWindow(cs))
+    if (!PrepareCreation(document, cs))
         return FALSE;
-    m_dwStyle = cs.style;
-    m_strTitle = cs.lpszName;
 
     // The program ends when its main frame closes (OnClose), not when Qt sees no window left.
     QGuiApplication::setQuitOnLastWindowClosed(false);

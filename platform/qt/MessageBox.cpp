@@ -11,3 +11,12 @@ std::unique_ptr<QMessageBox> NewMessageBox(QWidget* owner, QMessageBox::Icon ico
         app ? QString::fromStdString(app->GetAppTitle().str()) : QGuiApplication::applicationDisplayName();
     return std::make_unique<QMessageBox>(icon, title, text, QMessageBox::Ok, owner);
 }
+
+void ShowDataExchangeMessage(QWidget* dialog, const QString& text)
+{
+    const std::unique_ptr<QMessageBox> box = NewMessageBox(dialog, QMessageBox::Warning, text);
+    box->setObjectName(QStringLiteral("dataExchangeMessage"));
+    if (dialog)
+        box->setFont(dialog->font());
+    box->exec();
+}

@@ -111,11 +111,16 @@ void ViewWidget::mousePressEvent(QMouseEvent* event)
         QWidget::mousePressEvent(event);
         return;
     }
+    const QPoint p = event->position().toPoint();
+    DeliverPress(CPoint(p.x(), p.y()), [this, event] { QWidget::mousePressEvent(event); });
+}
+
+void ViewWidget::DeliverPress(CPoint point, const std::function<void()>& defaultProc)
+{
     AfxMessage msg;
     msg.message = WM_LBUTTONDOWN;
-    const QPoint p = event->position().toPoint();
-    msg.point = CPoint(p.x(), p.y());
-    DeliverMessage(*m_view, msg, [this, event] { QWidget::mousePressEvent(event); });
+    msg.point = point;
+    DeliverMessage(*m_view, msg, defaultProc);
 }
 
 void ViewWidget::mouseDoubleClickEvent(QMouseEvent* event)

@@ -7,7 +7,6 @@
 #include <QPointer>
 #include <QWindow>
 
-#include "platform/MessageDelivery.h"
 #include "platform/View.h"
 #include "platform/qt/FrameWidget.h"
 #include "platform/qt/WndPeer.h"
@@ -36,10 +35,7 @@ void PostPress(ViewWidget* widget, CPoint point)
         [widget = QPointer<ViewWidget>(widget), point] {
             if (!widget || !widget->isEnabled())
                 return;  // a modal dialog is open: the window takes no input
-            AfxMessage msg;
-            msg.message = WM_LBUTTONDOWN;
-            msg.point = point;
-            DeliverMessage(*widget->View(), msg);
+            widget->DeliverPress(point);
         },
         Qt::QueuedConnection);
 }

@@ -1,6 +1,7 @@
 #include "platform/DataExchange.h"
 
 #include <map>
+#include <string>
 #include <vector>
 
 #include "platform/Dialog.h"
@@ -11,8 +12,6 @@
 #include "platform/web/WndPeer.h"
 
 namespace {
-
-namespace ds = dlgstyle;
 
 std::multimap<int, CWnd*> bound;  // by the dialog's handle
 
@@ -51,10 +50,10 @@ void UnbindControls(int dialog)
 
 bool ReadEditText(const CDataExchange* pDX, int nIDC, CString& text)
 {
-    char buffer[256];
-    if (!page::EditText(DialogHandle(pDX), nIDC, buffer, int(sizeof buffer)))
+    std::string whole;
+    if (!page::EditText(DialogHandle(pDX), nIDC, whole))
         return false;
-    text = CString(buffer);
+    text = CString(whole);
     return true;
 }
 
@@ -72,18 +71,7 @@ void DDX_Radio(CDataExchange* pDX, int nIDC, int& value)
     const DialogTemplate* t = AfxFindDialogTemplate(pDX->m_pDlgWnd->GetTemplateId());
     if (!t)
         return;
-    // The group runs from nIDC up to the next control that starts a group; its radio buttons
-    // count from 0.
-    std::vector<int> radios;
-    bool inGroup = false;
-    for (const DialogItemTemplate& item : t->items) {
-        if (inGroup && (item.style & ds::WS_GROUP))
-            break;
-        inGroup = inGroup || item.id == nIDC;
-        if (inGroup && item.controlClass == DialogControlClass::Button &&
-            (item.style & ds::BS_TYPEMASK) == ds::BS_AUTORADIOBUTTON)
-            radios.push_back(item.id);
-    }
+    const std::vector<int> radios = RadioGroupOf(*t, nIDC);
     const int dialog = DialogHandle(pDX);
     if (!pDX->m_bSaveAndValidate) {
         for (std::size_t i = 0; i < radios.size(); ++i)

@@ -7,10 +7,6 @@
 
 struct CDC::Impl : CanvasSelection {
     int target = 0;  // a window's canvas; 0 for a memory context, which draws on its bitmap
-    bool memory = false;
-    COLORREF textColour = 0x000000;
-    COLORREF bkColour = 0xFFFFFF;
-    int bkMode = OPAQUE;
 
     Impl()
     {
@@ -41,30 +37,11 @@ struct CanvasBackend {
     static void Attach(CDC& dc, std::unique_ptr<CDC::Impl> impl) { dc.m_impl = std::move(impl); }
 };
 
+CanvasSelection* SelectionOf(CDC::Impl* impl) { return impl; }
+
 CDC::CDC() = default;
 
 CDC::~CDC() = default;
-
-CBrush* CDC::SelectObject(CBrush* brush)
-{
-    if (!m_impl || !brush || !dynamic_cast<BrushHandle*>(brush->Handle().get()))
-        return nullptr;
-    return m_impl->Record(brush);
-}
-
-CFont* CDC::SelectObject(CFont* font)
-{
-    if (!m_impl || !font || !dynamic_cast<FontHandle*>(font->Handle().get()))
-        return nullptr;
-    return m_impl->Record(font);
-}
-
-CBitmap* CDC::SelectObject(CBitmap* bitmap)
-{
-    if (!m_impl || !m_impl->memory || !bitmap || !dynamic_cast<BitmapHandle*>(bitmap->Handle().get()))
-        return nullptr;
-    return m_impl->Record(bitmap);
-}
 
 BOOL CDC::Rectangle(int left, int top, int right, int bottom)
 {
@@ -78,20 +55,6 @@ BOOL CDC::Rectangle(int left, int top, int right, int bottom)
     if (right - left > 0 && bottom - top > 0)
         page::Rectangle(surface, left, top, right, bottom, m_impl->BrushColour());
     return TRUE;
-}
-
-COLORREF CDC::SetTextColor(COLORREF colour)
-{
-    return m_impl ? std::exchange(m_impl->textColour, colour & 0x00FFFFFF) : 0;
-}
-
-COLORREF CDC::SetBkColor(COLORREF colour) { return m_impl ? std::exchange(m_impl->bkColour, colour & 0x00FFFFFF) : 0; }
-
-int CDC::SetBkMode(int mode)
-{
-    if (!m_impl || (mode != OPAQUE && mode != TRANSPARENT))
-        return 0;
-    return std::exchange(m_impl->bkMode, mode);
 }
 
 BOOL CDC::TextOut(int x, int y, const CString& text)

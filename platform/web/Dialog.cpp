@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/DialogAccessibility.h"
+#include "platform/DialogUnits.h"
 #include "platform/Edit.h"
 #include "platform/MulDiv.h"
 #include "platform/Resources.h"
@@ -12,41 +13,22 @@
 #include "platform/web/PageAccessible.h"
 #include "platform/web/WndPeer.h"
 
-namespace {
-
-namespace ds = dlgstyle;
-
-// Dialog units become pixels through the dialog font's base units: the average width of the 52
-// letters A–Z a–z, and the height of the font's character cell (its em at 96 pixels per inch);
-// x px = x × width ÷ 4, y px = y × height ÷ 8, each rounded to nearest.
-struct DialogFont {
-    const char* face;
-    int px;
-};
-
-DialogFont DialogFontOf(const DialogTemplate& t)
-{
-    if (!(t.style & ds::DS_SETFONT) || !t.faceName)
-        return {"ＭＳ Ｐゴシック", 12};
-    return {t.faceName, MulDiv(t.pointSize * 10, 96, 720)};
-}
-
-}  // namespace
-
 int CDialog::DoModal()
 {
     const DialogTemplate* t = AfxFindDialogTemplate(m_nIDHelp);
     if (!t)
         return -1;
+    // The page's pixels are CSS pixels, 96 to the inch; a font's cell is its em.
     const DialogFont font = DialogFontOf(*t);
-    const int unitX = page::DialogBaseUnitX(font.face, font.px), unitY = font.px;
-    const int handle =
-        page::OpenDialog(t->caption, MulDiv(t->cx, unitX, 4), MulDiv(t->cy, unitY, 8), font.face, font.px);
+    const int px = MulDiv(font.tenthsOfPoint, 96, 720);
+    const DialogBaseUnits units = DialogBaseUnitsOf(page::TextWidth(font.faceName, px, DialogBaseUnitLetters), px);
+    const CRect client = DialogUnitsToPixels(t->x, t->y, t->cx, t->cy, units);
+    const int handle = page::OpenDialog(t->caption, client.Width(), client.Height(), font.faceName, px);
     for (const DialogItemTemplate& item : t->items) {
         const std::string icon = item.resourceId ? "/res/icon/" + std::to_string(item.resourceId) : std::string();
-        page::AddDialogControl(handle, item.id, int(item.controlClass), item.style, MulDiv(item.x, unitX, 4),
-                               MulDiv(item.y, unitY, 8), MulDiv(item.cx, unitX, 4), MulDiv(item.cy, unitY, 8),
-                               item.text ? item.text : "", item.resourceId ? icon.c_str() : nullptr);
+        const CRect rect = DialogUnitsToPixels(item.x, item.y, item.cx, item.cy, units);
+        page::AddDialogControl(handle, item.id, int(item.controlClass), item.style, rect.left, rect.top, rect.Width(),
+                               rect.Height(), item.text ? item.text : "", item.resourceId ? icon.c_str() : nullptr);
     }
     const std::vector<DialogControlAccessibility> accessible = DescribeDialogControls(*t);
     for (std::size_t i = 0; i < accessible.size(); ++i)

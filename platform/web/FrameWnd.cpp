@@ -28,11 +28,8 @@ CFrameWnd::~CFrameWnd()
 BOOL CFrameWnd::LoadFrame(UINT nIDResource, CDocument* document, const CRuntimeClass* viewClass)
 {
     CREATESTRUCT cs;
-    cs.lpszName = FrameTitle(document);
-    if (!PreCreateWindow(cs))
+    if (!PrepareCreation(document, cs))
         return FALSE;
-    m_dwStyle = cs.style;
-    m_strTitle = cs.lpszName;
 
     const int cx = cs.cx == CW_USEDEFAULT ? 640 : cs.cx;
     const int cy = cs.cy == CW_USEDEFAULT ? 480 : cs.cy;

@@ -1,6 +1,7 @@
 #include "platform/web/MessageLoop.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "platform/FrameWnd.h"
 #include "platform/MessageDelivery.h"
 #include "platform/View.h"
+#include "platform/web/LoopHooks.h"
 #include "platform/web/Page.h"
 #include "platform/web/WndPeer.h"
 
@@ -66,31 +68,7 @@ void ClearQuit() { quit = false; }
 
 bool QuitRequested() { return quit; }
 
-void SetPaintWatcher(std::function<void()> watcher) { paintWatcher = std::move(watcher); }
-
 int QuitStatus() { return quitStatus; }
-
-int SetLoopTimer(int intervalMs, std::function<void()> tick)
-{
-    static int lastId = 0;
-    timers[++lastId] = std::move(tick);
-    page::SetTimer(lastId, intervalMs);
-    return lastId;
-}
-
-void KillLoopTimer(int id)
-{
-    page::KillTimer(id);
-    timers.erase(id);
-}
-
-bool MessageWaiting() { return !marked.empty() || page::Pending(); }
-
-CDialog* InnermostModal()
-{
-    const auto innermost = std::find_if(modalLoops.rbegin(), modalLoops.rend(), [](CDialog* d) { return d; });
-    return innermost == modalLoops.rend() ? nullptr : *innermost;
-}
 
 void PumpMessage(CDialog* modal)
 {
@@ -153,3 +131,29 @@ void PumpMessage(CDialog* modal)
         break;
     }
 }
+
+// The tests' hooks (LoopHooks.h).
+
+int SetLoopTimer(int intervalMs, std::function<void()> tick)
+{
+    static int lastId = 0;
+    timers[++lastId] = std::move(tick);
+    page::SetTimer(lastId, intervalMs);
+    return lastId;
+}
+
+void KillLoopTimer(int id)
+{
+    page::KillTimer(id);
+    timers.erase(id);
+}
+
+bool MessageWaiting() { return !marked.empty() || page::Pending(); }
+
+CDialog* InnermostModal()
+{
+    const auto innermost = std::find_if(modalLoops.rbegin(), modalLoops.rend(), [](CDialog* d) { return d; });
+    return innermost == modalLoops.rend() ? nullptr : *innermost;
+}
+
+void SetPaintWatcher(std::function<void()> watcher) { paintWatcher = std::move(watcher); }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 class CDialog;
 class CView;
 
@@ -18,14 +16,3 @@ void RequestQuit(int status);  // the loops end after the message being handled
 void ClearQuit();  // a loop that has ended lets the next one run
 bool QuitRequested();
 int QuitStatus();
-
-// Timers of the loop's, as the system's thread timers: tick runs from whichever loop takes the
-// page's events, modal loops included, about every interval. The tests' probe acts from them.
-int SetLoopTimer(int intervalMs, std::function<void()> tick);
-void KillLoopTimer(int id);
-
-// Runs after each paint the loop delivers to a view (the tests' probe counts them).
-void SetPaintWatcher(std::function<void()> watcher);
-
-bool MessageWaiting();  // a view marked for painting, or an event of the page's queued
-CDialog* InnermostModal();  // the dialog whose modal loop is the innermost one running; null for none

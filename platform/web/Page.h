@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
-// The program's calls into the page (Page.js, through Page.cpp). Texts are UTF-8; canvases,
-// dialogs and the frame are named by the page's integer handles.
+// The program's calls into the page (the libraries in js/, through Page.cpp). Texts are UTF-8;
+// canvases, dialogs and the frame are named by the page's integer handles. The page reads the
+// constants of these headers (EventKind, MirrorRole, the styles) as TovikConst, written from them
+// at build time (js/constants.py).
 namespace page {
 
 enum class EventKind : int {
@@ -54,12 +57,12 @@ void BitBlt(int to, int x, int y, int width, int height, int from, int sourceX, 
 
 int MessageBox(const char* text, const char* caption);  // waits until it is closed
 
-int DialogBaseUnitX(const char* face, int px);  // the average width of A–Z a–z, rounded
+int TextWidth(const char* face, int px, const char* text);  // its advance in the face, rounded
 int OpenDialog(const char* caption, int width, int height, const char* face, int px);
 void AddDialogControl(int dialog, int id, int kind, std::uint32_t style, int x, int y, int cx, int cy, const char* text,
                       const char* iconPath);
 void FocusFirstTabStop(int dialog);
-bool EditText(int dialog, int id, char* buffer, int size);  // false when there is no such edit box
+bool EditText(int dialog, int id, std::string& text);  // the whole text; false when there is no such edit box
 void SetEditText(int dialog, int id, const char* text);
 int RadioChecked(int dialog, int id);  // 1, 0, or −1 for no such radio button
 void SetRadioChecked(int dialog, int id, bool checked);

@@ -1,20 +1,13 @@
 #include "platform/web/PageAccessible.h"
 
-#include <emscripten.h>
-
-// clang-format off
-EM_JS(void, tovik_mirror_screen, (const char* name, const char* description, int pressable, int x, int y), {
-    Module.tovik.mirrorScreen(UTF8ToString(name), UTF8ToString(description), !!pressable, x, y);
-});
-EM_JS(void, tovik_mirror_remove, (int index), { Module.tovik.mirrorRemove(index); });
-EM_JS(void, tovik_mirror_item, (int index, int added, int alert, int role, const char* name, const char* description, int l, int t, int r, int b, int pressable, int x, int y), {
-    Module.tovik.mirrorItem(index, !!added, !!alert, { role, name: UTF8ToString(name), description: UTF8ToString(description),
-                                                       left: l, top: t, right: r, bottom: b, press: pressable ? [x, y] : null });
-});
-EM_JS(void, tovik_describe_dialog_control, (int d, int index, const char* name, const char* description), {
-    Module.tovik.describeDialogControl(d, index, UTF8ToString(name), UTF8ToString(description));
-});
-// clang-format on
+// Defined by the page's library of the accessible mirror (js/Mirror.js).
+extern "C" {
+void tovik_mirror_screen(const char* name, const char* description, int pressable, int x, int y);
+void tovik_mirror_remove(int index);
+void tovik_mirror_item(int index, int added, int alert, int role, const char* name, const char* description, int l,
+                       int t, int r, int b, int pressable, int x, int y);
+void tovik_describe_dialog_control(int dialog, int index, const char* name, const char* description);
+}
 
 namespace page {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-// The program's calls into the page for assistive technology (Page.js, through PageAccessible.cpp):
-// the view's accessible screen as a DOM mirror over its canvas, and the names of dialog controls.
-// Texts are UTF-8; coordinates are the view's client pixels.
+// The program's calls into the page for assistive technology (js/Mirror.js, through
+// PageAccessible.cpp): the view's accessible screen as a DOM mirror over its canvas, and the names
+// of dialog controls. Texts are UTF-8; coordinates are the view's client pixels.
 namespace page {
 
 enum class MirrorRole : int { Text = 0, Button = 1, Graphic = 2 };

@@ -1,6 +1,6 @@
 // The view's accessible screen in the browser: the page mirrors it in the DOM over the view's
-// canvas (Page.js), where the browser hands it to assistive technology, and announces the changes
-// through live regions.
+// canvas (js/Mirror.js), where the browser hands it to assistive technology, and announces the
+// changes through live regions.
 #include "platform/FrameWnd.h"
 #include "platform/View.h"
 #include "platform/web/PageAccessible.h"

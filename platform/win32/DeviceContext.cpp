@@ -8,12 +8,12 @@
 
 CDC::Impl::Impl(HDC hdc_, bool memory_)
     : hdc(hdc_),
-      memory(memory_),
       ownBrush(GetCurrentObject(hdc_, OBJ_BRUSH)),
       ownPen(GetCurrentObject(hdc_, OBJ_PEN)),
       ownFont(GetCurrentObject(hdc_, OBJ_FONT)),
       ownBitmap(GetCurrentObject(hdc_, OBJ_BITMAP))
 {
+    memory = memory_;
     stockBrush.Attach(std::make_shared<GdiHandle>(GetStockObject(WHITE_BRUSH), false));
     stockFont.Attach(std::make_shared<GdiHandle>(GetStockObject(SYSTEM_FONT), false));
     if (memory)  // the initial bitmap, which holds no picture to copy

@@ -24,8 +24,7 @@ struct GdiHandle {
 };
 
 struct CDC::Impl : CanvasSelection {
-    HDC hdc;
-    bool memory;  // made by CreateCompatibleDC: deleted with the canvas
+    HDC hdc;  // a memory context's (memory) is deleted with the canvas
     HWND window = nullptr;  // a window canvas's window, which gets hdc back with the canvas
 
     // What the context held before the canvas took it over, put back when the canvas goes.

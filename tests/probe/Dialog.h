@@ -49,6 +49,9 @@ public:
     // As a user does: click into the box, select all its text, delete it, type (Japanese comes
     // as the characters an input method commits).
     void TypeInto(int id, const CString& text);
+    // As a user pastes: the clipboard set to text, a click into the box, its text selected, then
+    // the system's paste key (where the probe cannot set the clipboard, the paste event it sends).
+    void Paste(int id, const CString& text);
     void Click(int id);  // a left click in the middle of the control
     void PressKey(UINT vk, Modifier modifiers = Modifier::None);  // in the control with the focus
     void CloseBox();  // the close box (the system menu's Close gives the same command)

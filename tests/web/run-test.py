@@ -9,6 +9,7 @@ profile and home are new ones under SERVED_ROOT/tests/web/runs, removed afterwar
 """
 import functools
 import http.server
+import json
 import os
 import shutil
 import signal
@@ -62,6 +63,14 @@ def serve_request(driver, request):
                                               'clickCount': request.get('clickCount', 1)})
     elif kind == 'text':
         cdp('Input.insertText', {'text': request['text']})
+    elif kind == 'paste':
+        # The clipboard set to the text, then Ctrl+V from the keyboard: the browser's own paste.
+        cdp('Browser.grantPermissions', {'permissions': ['clipboardReadWrite', 'clipboardSanitizedWrite']})
+        cdp('Runtime.evaluate', {'expression': f'navigator.clipboard.writeText({json.dumps(request["text"])})',
+                                 'awaitPromise': True, 'userGesture': True})
+        key = {'key': 'v', 'code': 'KeyV', 'windowsVirtualKeyCode': 0x56, 'modifiers': CTRL, 'location': 0}
+        cdp('Input.dispatchKeyEvent', {'type': 'rawKeyDown', **key})
+        cdp('Input.dispatchKeyEvent', {'type': 'keyUp', **key})
     elif kind == 'shot':
         clip = {k: request[k] for k in ('x', 'y', 'width', 'height')}
         return cdp('Page.captureScreenshot', {'format': 'png', 'clip': {**clip, 'scale': 1}})['data']

@@ -416,3 +416,60 @@ INSTANTIATE_TEST_SUITE_P(Rows, StartSettingsDlgInput,
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
                          });
+
+// A pasted text of several lines leaves its first line in the box, as the single-line edit box
+// of Windows keeps it.
+TEST(StartSettingsDlg, APasteOfSeveralLinesKeepsTheFirst)
+{
+    const struct {
+        const char* name;
+        const char* text;
+    } pastes[] = {{"LF", "1\n50"}, {"CRLF", "1\r\n50\r\n"}};
+    for (const auto& paste : pastes) {
+        SCOPED_TRACE(paste.name);
+        CStartSettingsDlg dlg;
+        Hand(dlg, {5, 60, 30, 0});
+        MessageBoxWatcher messages;
+        const int result = RunModal(dlg, [&](Dialog& d) {
+            d.Paste(IDC_FROM_NUMBER, paste.text);
+            EXPECT_EQ(d.ItemText(IDC_FROM_NUMBER), "1");
+            ClickStart(d);
+            if (d.IsOpen())
+                d.PressKey(Key::Escape);
+        });
+        EXPECT_EQ(result, IDOK);
+        EXPECT_EQ(Members(dlg), (Values{1, 60, 30, 0}));
+        EXPECT_TRUE(messages.Texts().empty());
+    }
+}
+
+// A box's text is read whole, however long: the blanks of a value padded past 255 bytes are
+// neither where its reading stops nor all that is read.
+TEST(StartSettingsDlg, LongTextsAreReadWhole)
+{
+    const std::string blanks(300, ' ');
+    const struct {
+        const char* name;
+        std::string text;
+        bool accepted;
+    } rows[] = {
+        {"a letter after the blanks", "20" + blanks + "x", false},
+        {"the number after the blanks", blanks + "20", true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        CStartSettingsDlg dlg;
+        Hand(dlg, {5, 60, 30, 0});
+        MessageBoxWatcher messages;
+        const int result = RunModal(dlg, [&](Dialog& d) {
+            d.SetItemText(IDC_QUESTION_COUNT, CString(row.text));
+            ClickStart(d);
+            if (d.IsOpen())
+                d.PressKey(Key::Escape);
+        });
+        EXPECT_EQ(result, row.accepted ? IDOK : IDCANCEL);
+        EXPECT_EQ(Members(dlg), (Values{5, 60, row.accepted ? 20 : 30, 0}));
+        EXPECT_EQ(messages.Texts(),
+                  row.accepted ? std::vector<std::string>{} : std::vector<std::string>{IntegerMessage()});
+    }
+}

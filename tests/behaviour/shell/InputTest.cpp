@@ -42,6 +42,42 @@ std::size_t Occurrences(const std::vector<UINT>& values, UINT value)
 
 CPoint Centre(LayoutRect box) { return CPoint((box.left + box.right) / 2, (box.top + box.bottom) / 2); }
 
+struct KeySequence {
+    const char* name;  // of the row
+    std::vector<Stroke> strokes;
+};
+
+void PrintTo(const KeySequence& k, std::ostream* os) { *os << k.name; }
+
+// Go to title chosen from the Game menu by keys, with the menu bar given the keyboard before the
+// menu opens.
+const KeySequence goToTitleByKeys[] = {
+    {"AltG_Esc_AltG_T",
+     {{Key::Menu, false},
+      {'G', false},
+      {'G', true},
+      {Key::Menu, true},
+      {Key::Escape, false},
+      {Key::Escape, true},
+      {Key::Menu, false},
+      {'G', false},
+      {'G', true},
+      {Key::Menu, true},
+      {'T', false},
+      {'T', true}}},
+    {"Alt_AltG_T",
+     {{Key::Menu, false},
+      {Key::Menu, true},
+      {Key::Menu, false},
+      {'G', false},
+      {'G', true},
+      {Key::Menu, true},
+      {'T', false},
+      {'T', true}}},
+};
+
+class MenuCommandByKeys : public ShellTest, public ::testing::WithParamInterface<KeySequence> {};
+
 class AcceleratorKey : public ShellTest, public ::testing::WithParamInterface<Accelerator> {};
 
 }  // namespace
@@ -183,6 +219,27 @@ TEST_F(ShellTest, AltAndAMnemonicOpenItsMenu)
         EXPECT_EQ(State().phase, GamePhase::Title);
     }
 }
+
+// After the command the keyboard is the view's again: Space on the title starts a game.
+TEST_P(MenuCommandByKeys, LeavesTheKeyboardToTheView)
+{
+    EnterPhase(GamePhase::Result);
+    shell.ClearRecords();
+    shell.Type(GetParam().strokes);
+    HandlePending();
+    // By the command: of these keys only the system's reach the view (Alt's own key-downs).
+    const std::vector<KeyDown> keys = shell.ViewKeyDowns();
+    EXPECT_TRUE(std::all_of(keys.begin(), keys.end(), [](const KeyDown& k) { return k.system; }))
+        << ::testing::PrintToString(keys);
+    EXPECT_EQ(State().phase, GamePhase::Title);
+    ModalCloser closer;
+    shell.Type({{Key::Space, false}, {Key::Space, true}});
+    EXPECT_EQ(closer.Dialogs(), 1);
+    EXPECT_EQ(State().phase, GamePhase::Quiz);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MenuCommandByKeys, ::testing::ValuesIn(goToTitleByKeys),
+                         [](const ::testing::TestParamInfo<KeySequence>& info) { return info.param.name; });
 
 TEST_F(ShellTest, LeftPressesReachTheViewInClientCoordinates)
 {

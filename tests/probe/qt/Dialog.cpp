@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QInputMethodEvent>
@@ -148,6 +149,15 @@ void Dialog::TypeInto(int id, const CString& text)
         commit.setCommitString(typed);
         QApplication::sendEvent(edit, &commit);
     }
+}
+
+void Dialog::Paste(int id, const CString& text)
+{
+    QApplication::clipboard()->setText(Q(text));
+    QLineEdit* edit = Edit(m_window, id);
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
 }
 
 void Dialog::Click(int id)

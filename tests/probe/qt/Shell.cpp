@@ -54,6 +54,18 @@ int QtKey(UINT vk)
     return key;
 }
 
+// The text a key gives on a US keyboard, which menus match their mnemonics against.
+QString KeyText(UINT vk, Qt::KeyboardModifiers held)
+{
+    if (held & (Qt::ControlModifier | Qt::AltModifier))
+        return {};
+    if (vk >= 'A' && vk <= 'Z')
+        return QString(QChar(held & Qt::ShiftModifier ? vk : vk - 'A' + 'a'));
+    if ((vk >= '0' && vk <= '9') || vk == 0x20)
+        return QString(QChar(vk));
+    return {};
+}
+
 QWidget* KeyTarget(QWidget* view)
 {
     QWidget* focus = QApplication::focusWidget();
@@ -275,7 +287,9 @@ void Shell::RepeatKey(UINT vk)
 
 void Shell::Type(const std::vector<Stroke>& strokes)
 {
-    // As the window system reports them: a modifier's press already carries it, its release not.
+    // As the window system reports them: a modifier's press already carries it, its release not;
+    // each to the window with the keyboard, which hands it on to a popup menu open over it, and
+    // handled with what it leads to before the next, as a person types.
     Qt::KeyboardModifiers held;
     for (const Stroke& stroke : strokes) {
         const int key = QtKey(stroke.vk);
@@ -283,9 +297,11 @@ void Shell::Type(const std::vector<Stroke>& strokes)
             held |= ModifierOfKey(key);
         else
             held &= ~ModifierOfKey(key);
-        QTest::simulateEvent(KeyTarget(m_state->view), !stroke.up, key, held, QString(), false);
+        QWindow* target = QGuiApplication::focusWindow();
+        QTest::simulateEvent(target ? target : m_state->window->windowHandle(), !stroke.up, key, held,
+                             KeyText(stroke.vk, held), false);
+        QApplication::processEvents();
     }
-    QApplication::processEvents();
     CloseMenus(m_state->window);
 }
 

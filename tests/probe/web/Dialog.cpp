@@ -8,7 +8,7 @@
 
 #include "platform/FrameWnd.h"
 #include "platform/View.h"
-#include "platform/web/MessageLoop.h"
+#include "platform/web/LoopHooks.h"
 #include "platform/web/Page.h"
 #include "platform/web/WndPeer.h"
 #include "tests/probe/Events.h"
@@ -52,6 +52,7 @@ EM_ASYNC_JS(void, probe_click_close_box, (int d), {
 });
 EM_ASYNC_JS(void, probe_key, (unsigned vk, int modifiers), { await Module.probe.key(vk, modifiers); });
 EM_ASYNC_JS(void, probe_insert_text, (const char* text), { await Module.probe.insertText(UTF8ToString(text)); });
+EM_ASYNC_JS(void, probe_paste, (const char* text), { await Module.probe.paste(UTF8ToString(text)); });
 EM_JS(void, probe_set_value, (int d, int id, const char* text), {
     const c = Module.probe.control(d, id);
     if (c && c.tagName === "INPUT") c.value = UTF8ToString(text);
@@ -150,6 +151,15 @@ void Dialog::TypeInto(int id, const CString& text)
     PressKey(Key::Delete);
     // As an input method commits it, Japanese or not.
     probe_insert_text(text.c_str());
+    Pump();
+}
+
+void Dialog::Paste(int id, const CString& text)
+{
+    Click(id);
+    PressKey(Key::Home);
+    PressKey(Key::End, Modifier::Shift);
+    probe_paste(text.c_str());
     Pump();
 }
 

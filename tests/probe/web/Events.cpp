@@ -2,6 +2,7 @@
 
 #include <emscripten.h>
 
+#include "platform/web/LoopHooks.h"
 #include "platform/web/MessageLoop.h"
 
 namespace probe {

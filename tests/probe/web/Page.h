@@ -9,7 +9,7 @@
 // page's side.
 namespace probe {
 
-// A rectangle of a canvas of the page's (a handle of Page.js) in its device pixels.
+// A rectangle of a canvas of the page's (a handle of js/Canvas.js) in its device pixels.
 Picture CanvasPicture(int canvas, CRect r);
 
 // The text the page's side has put in Module.probeText, given its length in UTF-8 bytes.

@@ -46,6 +46,7 @@ Module.probe = (function () {
                  windowsVirtualKeyCode: vk, modifiers: cdpModifiers, location: 0, autoRepeat: !!autoRepeat, text: up ? undefined : text });
   }
   function insertText(text) { return ask({ kind: 'text', text }); }
+  function paste(text) { return ask({ kind: 'paste', text }); }
   // A part of the page as it is shown, as RGBA bytes.
   async function shot(x, y, width, height) {
     const png = await ask({ kind: 'shot', x, y, width, height });
@@ -150,6 +151,6 @@ Module.probe = (function () {
     watchers.delete(id);
   }
 
-  return { copyPixels, key, stroke, click, clickElement, insertText, shot, dialog, client, controls, control, focusable,
+  return { copyPixels, key, stroke, click, clickElement, insertText, paste, shot, dialog, client, controls, control, focusable,
            focus, describe, ownerCaption, font, measure, watch, unwatch, watchers };
 })();

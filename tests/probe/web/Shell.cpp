@@ -6,6 +6,7 @@
 #include <emscripten.h>
 
 #include "app/TovikApp.h"
+#include "platform/web/LoopHooks.h"
 #include "platform/web/MessageLoop.h"
 #include "platform/web/Page.h"
 #include "platform/web/WndPeer.h"

@@ -1,5 +1,6 @@
 #include "tests/probe/Dialog.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include <windows.h>
@@ -184,6 +185,24 @@ void Dialog::TypeInto(int id, const CString& text)
     for (wchar_t c : Widen(text.str()))
         PostMessageW(edit, WM_CHAR, c, 1);
     PumpDialog(Hwnd(m_window));
+}
+
+void Dialog::Paste(int id, const CString& text)
+{
+    const std::wstring wide = Widen(text.str());
+    HWND edit = GetDlgItem(Hwnd(m_window), id);
+    ASSERT_TRUE(OpenClipboard(edit));
+    EmptyClipboard();
+    const SIZE_T bytes = (wide.size() + 1) * sizeof(wchar_t);
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+    std::copy_n(wide.c_str(), wide.size() + 1, static_cast<wchar_t*>(GlobalLock(memory)));
+    GlobalUnlock(memory);
+    EXPECT_NE(SetClipboardData(CF_UNICODETEXT, memory), nullptr);
+    CloseClipboard();
+    Click(id);
+    PressKey(Key::Home);
+    PressKey(Key::End, Modifier::Shift);
+    PressKey('V', Modifier::Ctrl);
 }
 
 void Dialog::Click(int id)

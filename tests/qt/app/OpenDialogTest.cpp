@@ -1,10 +1,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
+
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QMainWindow>
+#include <QScreen>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "app/MainFrame.h"
 #include "app/TovikApp.h"
@@ -172,4 +177,42 @@ TEST(CommandLine, OneFileNameOpensIt)
     ASSERT_NE(PeerWidget(AfxGetMainWnd()), nullptr);
     EXPECT_EQ(PeerWidget(AfxGetMainWnd())->windowTitle(), QString("Tovik - start.tvk"));
     theApp.ExitInstance();
+}
+
+// The Open dialog belongs to the frame and opens centred over it: where the program puts the frame,
+// near the screen's top-left corner, and elsewhere.
+TEST_F(ShellTest, TheOpenDialogOpensCentredOverTheFrame)
+{
+    QWidget* frame = PeerWidget(shell.Frame());
+    const QRect screen = frame->screen()->availableGeometry();
+    const std::pair<const char*, QPoint> places[] = {
+        {"as started", frame->pos()},
+        {"in the screen's middle", screen.center() - QPoint(frame->width() / 2, frame->height() / 2)},
+    };
+    for (const auto& [where, place] : places) {
+        SCOPED_TRACE(where);
+        frame->move(place);
+        QApplication::processEvents();
+        QRect shown;
+        QWidget* owner = nullptr;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (files && files->isVisible()) {
+                shown = files->frameGeometry();
+                owner = files->parentWidget();
+                files->reject();
+            }
+        });
+        watch.start(10);
+        QTest::keyClick(View(shell), Qt::Key_O, Qt::ControlModifier);
+        watch.stop();
+        ASSERT_FALSE(shown.isNull()) << "no Open dialog showed";
+        EXPECT_EQ(owner, frame);
+        const QPoint off = shown.center() - frame->frameGeometry().center();
+        EXPECT_LE(std::abs(off.x()), 1) << "dialog at " << shown.x() << ", " << shown.y();
+        EXPECT_LE(std::abs(off.y()), 1) << "dialog at " << shown.x() << ", " << shown.y();
+        EXPECT_TRUE(screen.contains(shown));
+        ASSERT_TRUE(shell.WaitForViewFocus());
+    }
 }

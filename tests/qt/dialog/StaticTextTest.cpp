@@ -3,18 +3,22 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/DialogUnits.h"
 #include "platform/qt/DialogBuilder.h"
 #include "res/DialogTemplate.h"
 
-// What the Qt backend does itself that the system does for the Windows one: converting dialog
-// units, laying out a static control's text.
+// What the system does for the Windows backend and the layer does for the others: converting
+// dialog units (the layer's, shared with the browser's backend), laying out a static control's text.
 
-TEST(QtDialogUnits, ConversionRoundsHalvesAwayFromZero)
+TEST(DialogUnits, ConversionRoundsHalvesAwayFromZero)
 {
     const DialogBaseUnits u{7, 12};
-    EXPECT_EQ(DialogUnitsToPixels(22, 37, 1, 1, u), QRect(39, 56, 2, 2));  // 38.5, 55.5, 1.75, 1.5
-    EXPECT_EQ(DialogUnitsToPixels(-2, -1, 0, 0, u), QRect(-4, -2, 0, 0));  // −3.5, −1.5
-    EXPECT_EQ(DialogUnitsToPixels(4, 8, 4, 8, DialogBaseUnits{6, 13}), QRect(6, 13, 6, 13));
+    EXPECT_EQ(DialogUnitsToPixels(22, 37, 1, 1, u), CRect(39, 56, 41, 58));  // 38.5, 55.5, 1.75, 1.5
+    EXPECT_EQ(DialogUnitsToPixels(-2, -1, 0, 0, u), CRect(-4, -2, -4, -2));  // −3.5, −1.5
+    EXPECT_EQ(DialogUnitsToPixels(4, 8, 4, 8, DialogBaseUnits{6, 13}), CRect(6, 13, 12, 26));
+    // The average letter width is rounded to nearest: 52 letters of 6.5 px are 338 px.
+    EXPECT_EQ(DialogBaseUnitsOf(338, 16), (DialogBaseUnits{7, 16}));
+    EXPECT_EQ(DialogBaseUnitsOf(337, 16), (DialogBaseUnits{6, 16}));
 }
 
 TEST(QtStaticText, WrapsWordsAndResolvesMnemonics)

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The real program and its display: when the X server goes away under it (the server killed, or
 # the program's connection killed with xkill, with and without a modal dialog open) it ends with
-# status 1 and does not crash; with no display to open it says so plainly, naming DISPLAY, and
-# ends with status 1.
+# status 1 and does not crash; with no display to open it says so plainly, naming the display and
+# where it came from (DISPLAY, or -display over a good DISPLAY), and ends with status 1.
 # Usage: display.sh TOVIK
 set -uo pipefail
 
@@ -15,10 +15,12 @@ for tool in Xvfb xdotool xkill; do
   command -v $tool >/dev/null || fail "$tool is missing (Debian packages xvfb xdotool x11-utils)"
 done
 
-# run_tovik [ENV ARGUMENT...]: the program in the background, on the xcb platform.
+# run_tovik [ENV ARGUMENT...]: the program in the background, on the xcb platform, with the
+# program's arguments in the array arguments.
+arguments=()
 run_tovik() {
   env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u WAYLAND_DISPLAY "$@" QT_QPA_PLATFORM=xcb "$tovik" \
-    >"$work/app.log" 2>&1 &
+    ${arguments[@]+"${arguments[@]}"} >"$work/app.log" 2>&1 &
   app_pid=$!
 }
 app_alive() { kill -0 "$app_pid" 2>/dev/null; }
@@ -61,16 +63,23 @@ the X server killed with the settings dialog open|dialog|server
 the connection killed with xkill with the settings dialog open|dialog|xkill
 CASES
 
-# --- no display to open: a display number with no server behind it
+# --- no display to open: a display number with no server behind it; DISPLAY=:$good names a
+# server that answers, for the row where Qt's -display names the dead one
+start_xvfb "$work" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+good=${DISPLAY#:}
 dead=$((6000 + $$ % 1000))
 while [ -e "/tmp/.X11-unix/X$dead" ] || [ -e "/tmp/.X$dead-lock" ]; do dead=$((dead + 1)); done
-while IFS='|' read -r what setting said; do
+while IFS='|' read -r what setting options said; do
+  read -ra arguments <<<"$options"
   if [ -n "$setting" ]; then run_tovik "$setting"; else run_tovik -u DISPLAY; fi
   expect_end "$what"
-  grep -qF "tovik: $said." "$work/app.log" || fail "$what: no \"tovik: $said.\""
+  grep -qF "tovik: $said." "$work/app.log" || fail "$what: no \"tovik: $said.\" in: $(cat "$work/app.log")"
   ! grep -qi 'reinstall' "$work/app.log" || fail "$what: Qt's advice to reinstall is shown"
   echo "$what: \"$(grep -F 'cannot open' "$work/app.log")\", exit status 1"
 done <<CASES
-DISPLAY not set||cannot open the display: DISPLAY is not set
-DISPLAY naming no X server|DISPLAY=:$dead|cannot open the display ":$dead" that DISPLAY names
+DISPLAY not set|||cannot open the display: DISPLAY is not set
+DISPLAY naming no X server|DISPLAY=:$dead||cannot open the display ":$dead" that DISPLAY names
+-display naming no X server, DISPLAY a good one|DISPLAY=:$good|-display :$dead|cannot open the display ":$dead" that -display names
 CASES
+stop_process "$xvfb_pid"
+xvfb_pid=''

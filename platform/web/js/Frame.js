@@ -1,0 +1,307 @@
+// The frame as the page: its caption and caption buttons, the menu bar, the accelerators, the
+// view's canvas at the device's resolution, and the keys and clicks that become the program's
+// messages; and the page's end when the program ends.
+//
+// Keys are decided here, in the page's keydown handler, and not by the program: a key the program
+// takes (an accelerator, the menu bar's, the view's) must have its default action stopped with
+// preventDefault while the handler runs, synchronously, and the program cannot be asked then: it
+// is suspended (Asyncify) in its loop, in Sleep or in the middle of an earlier event, and takes
+// the next event out of the queue only after the handler has returned. So this module decides each
+// key as the system would, from the accelerator table, the menu bar's keys and the modal window on
+// top, and posts only what the program is to get; the rest stays the browser's (reload, zoom,
+// developer tools).
+mergeInto(LibraryManager.library, {
+  $TovikFrame__deps: ['$TovikConst', '$TovikQueue', '$TovikElements', '$TovikCanvas', '$TovikModal', '$TovikMirror'],
+  $TovikFrame: {
+    el: null, caption: null, title: '', menubar: null, popups: [], accelerators: [], view: null, viewId: 0,
+    clientWidth: 0, clientHeight: 0, openMenu: -1, minimized: false,
+    ended: false,
+
+    create: function (title, cx, cy, style, iconUrl) {
+      const frame = TovikFrame, el = TovikElements.el, Kind = TovikConst.EventKind;
+      const page = TovikElements.pageRoot();
+      page.textContent = '';
+      frame.el = el('div', 'frame', page);
+      frame.el.style.width = cx + 'px';
+      frame.el.style.height = cy + 'px';
+      const bar = el('div', 'caption', frame.el);
+      if (iconUrl) {
+        el('img', 'caption-icon', bar).src = iconUrl;
+        const link = el('link', null, document.head);
+        link.rel = 'icon';
+        link.href = iconUrl;
+      }
+      frame.caption = el('span', 'caption-text', bar);
+      frame.setCaption(title);
+      const buttons = el('span', 'caption-buttons', bar);
+      if (style & TovikConst.WS_MINIMIZEBOX) {
+        const min = el('button', 'caption-button minimize', buttons);
+        min.title = '最小化';
+        min.tabIndex = -1;
+        min.addEventListener('click', () => { if (!TovikModal.depth) frame.setMinimized(!frame.minimized); });
+      }
+      if (style & TovikConst.WS_SYSMENU) {  // the close box
+        const close = el('button', 'caption-button close', buttons);
+        close.title = '閉じる';
+        close.tabIndex = -1;
+        close.addEventListener('click', () => { if (!TovikModal.depth) TovikQueue.post(Kind.Close, 0); });
+      }
+      frame.menubar = el('div', 'menubar', frame.el);
+      frame.menubar.setAttribute('role', 'menubar');
+      frame.view = el('canvas', 'view', frame.el);
+      frame.view.tabIndex = 0;
+      frame.viewId = TovikCanvas.add(frame.view, 1);
+      frame.installInput();
+      return frame.viewId;
+    },
+
+    // The frame's window goes with the program's frame object; a new frame starts a new mirror.
+    destroy: function () {
+      const frame = TovikFrame;
+      if (!frame.el) return;
+      frame.el.remove();
+      delete TovikCanvas.canvases[frame.viewId];
+      Object.assign(frame, { el: null, caption: null, menubar: null, popups: [], accelerators: [], view: null, viewId: 0,
+                             openMenu: -1, minimized: false });
+      TovikMirror.forget();
+    },
+
+    setCaption: function (text) {
+      TovikFrame.title = text;
+      document.title = text;
+      if (TovikFrame.caption) TovikFrame.caption.textContent = text;
+    },
+
+    setMinimized: function (minimized) {
+      const frame = TovikFrame;
+      frame.minimized = minimized;
+      frame.el.classList.toggle('minimized', minimized);
+      if (!minimized) { TovikQueue.post(TovikConst.EventKind.Paint, frame.viewId); frame.view.focus(); }
+    },
+
+    addMenuPopup: function (text) {
+      const frame = TovikFrame, el = TovikElements.el;
+      const index = frame.popups.length;
+      const button = el('button', 'menu-title', frame.menubar);
+      button.tabIndex = -1;
+      const m = TovikElements.mnemonicLabel(button, text);
+      const list = el('div', 'menu-popup', frame.menubar);
+      list.setAttribute('role', 'menu');
+      list.hidden = true;
+      frame.popups.push({ button, list, key: m.key, items: [] });
+      button.addEventListener('mousedown', (e) => {
+        e.preventDefault();
+        if (TovikModal.depth) return;
+        frame.openMenu === index ? frame.closeMenu() : frame.openMenuAt(index);
+      });
+      button.addEventListener('mouseenter', () => {
+        if (frame.openMenu >= 0 && frame.openMenu !== index) frame.openMenuAt(index);
+      });
+      return index;
+    },
+
+    addMenuItem: function (popupIndex, text, id) {
+      const el = TovikElements.el;
+      const popup = TovikFrame.popups[popupIndex];
+      if (text === null) { el('div', 'menu-separator', popup.list); return; }
+      const item = el('button', 'menu-item', popup.list);
+      item.setAttribute('role', 'menuitem');
+      item.tabIndex = -1;
+      item.dataset.id = id;  // the command, as the system's menu holds it
+      const m = TovikElements.mnemonicLabel(item, text);
+      popup.items.push({ item, key: m.key, id });
+      item.addEventListener('mouseup', () => TovikFrame.chooseItem(id));
+      item.addEventListener('mouseenter', () => item.focus());
+    },
+
+    openMenuAt: function (index) {
+      const frame = TovikFrame;
+      frame.closeMenu();
+      const popup = frame.popups[index];
+      frame.openMenu = index;
+      popup.button.classList.add('open');
+      popup.list.hidden = false;
+      popup.list.style.left = popup.button.offsetLeft + 'px';
+      if (popup.items.length) popup.items[0].item.focus();
+    },
+    closeMenu: function () {
+      const frame = TovikFrame;
+      if (frame.openMenu < 0) return;
+      const popup = frame.popups[frame.openMenu];
+      popup.button.classList.remove('open');
+      popup.list.hidden = true;
+      frame.openMenu = -1;
+      frame.view.focus();
+    },
+    chooseItem: function (id) {
+      TovikFrame.closeMenu();
+      TovikQueue.post(TovikConst.EventKind.Command, 0, id);
+    },
+
+    addAccelerator: function (flags, key, command) { TovikFrame.accelerators.push({ flags, key, command }); },
+
+    // The Windows virtual-key codes of the keys without a rule below, by their place on the keyboard.
+    CodeKeys: {
+      Backspace: 0x08, Tab: 0x09, Enter: 0x0D, NumpadEnter: 0x0D, ShiftLeft: 0x10, ShiftRight: 0x10,
+      ControlLeft: 0x11, ControlRight: 0x11, Pause: 0x13, CapsLock: 0x14, Escape: 0x1B, Space: 0x20,
+      PageUp: 0x21, PageDown: 0x22, End: 0x23, Home: 0x24, ArrowLeft: 0x25, ArrowUp: 0x26, ArrowRight: 0x27,
+      ArrowDown: 0x28, PrintScreen: 0x2C, Insert: 0x2D, Delete: 0x2E, MetaLeft: 0x5B, MetaRight: 0x5C,
+      ContextMenu: 0x5D, NumpadMultiply: 0x6A, NumpadAdd: 0x6B, NumpadSubtract: 0x6D, NumpadDecimal: 0x6E,
+      NumpadDivide: 0x6F, NumLock: 0x90, ScrollLock: 0x91, Semicolon: 0xBA, Equal: 0xBB, Comma: 0xBC,
+      Minus: 0xBD, Period: 0xBE, Slash: 0xBF, Backquote: 0xC0, BracketLeft: 0xDB, Backslash: 0xDC,
+      IntlYen: 0xDC, BracketRight: 0xDD, Quote: 0xDE, IntlRo: 0xE2, Convert: 0x1C, NonConvert: 0x1D,
+      KanaMode: 0x15, Lang1: 0x15, Lang2: 0x19,
+    },
+    // The Windows virtual-key code of a key (by its place on the keyboard); 0xFF for one without.
+    virtualKey: function (e) {
+      const code = e.code || '';
+      let m = /^Key([A-Z])$/.exec(code);
+      if (m) return m[1].charCodeAt(0);
+      if ((m = /^Digit([0-9])$/.exec(code))) return 0x30 + +m[1];
+      if ((m = /^Numpad([0-9])$/.exec(code))) return 0x60 + +m[1];
+      if ((m = /^F([0-9]+)$/.exec(code)) && +m[1] >= 1 && +m[1] <= 24) return 0x6F + +m[1];
+      return TovikFrame.CodeKeys[code] || 0xFF;
+    },
+    accelerator: function (e, vk) {
+      const C = TovikConst;
+      const held = (e.shiftKey ? C.FSHIFT : 0) | (e.ctrlKey ? C.FCONTROL : 0) | (e.altKey ? C.FALT : 0);
+      for (const a of TovikFrame.accelerators)
+        if (a.key === vk && (a.flags & (C.FSHIFT | C.FCONTROL | C.FALT)) === held) return a.command;
+      return 0;
+    },
+
+    menuKey: function (e) {
+      const frame = TovikFrame;
+      const popup = frame.popups[frame.openMenu];
+      const items = popup.items;
+      const at = items.findIndex((i) => i.item === document.activeElement);
+      if (e.key === 'Escape') { frame.closeMenu(); return; }
+      if (e.key === 'ArrowDown' || e.key === 'ArrowUp') {
+        const step = e.key === 'ArrowDown' ? 1 : items.length - 1;
+        items[(Math.max(at, 0) + (at < 0 ? 0 : step)) % items.length].item.focus();
+        return;
+      }
+      if (e.key === 'ArrowLeft' || e.key === 'ArrowRight') {
+        const n = frame.popups.length;
+        frame.openMenuAt((frame.openMenu + (e.key === 'ArrowRight' ? 1 : n - 1)) % n);
+        return;
+      }
+      if (e.key === 'Enter' || e.key === ' ') { if (at >= 0) frame.chooseItem(items[at].id); return; }
+      const hit = items.find((i) => i.key && i.key === e.key.toUpperCase());
+      if (hit) frame.chooseItem(hit.id);
+    },
+
+    // The page's one key handler (capturing, on the document), for the frame and the dialogs alike.
+    onKeyDown: function (e) {
+      const frame = TovikFrame, Kind = TovikConst.EventKind;
+      if (frame.ended || TovikModal.boxes.length) return;  // a message box takes its own keys
+      if (TovikModal.depth) { TovikModal.dialogKey(e); return; }
+      if (frame.openMenu >= 0) { e.preventDefault(); frame.menuKey(e); return; }
+      if (frame.minimized) return;
+      const vk = frame.virtualKey(e);
+      const command = frame.accelerator(e, vk);
+      if (command) { e.preventDefault(); TovikQueue.post(Kind.Command, 0, command); return; }
+      // Keys held with Alt, Alt itself and F10 are the menu bar's, as system keys.
+      if (e.altKey || e.code === 'F10' || e.key === 'Alt') {
+        e.preventDefault();
+        const popup = e.altKey ? frame.popups.findIndex((p) => p.key && p.key === (e.code || '').replace(/^Key/, '')) : -1;
+        if (popup >= 0) frame.openMenuAt(popup);
+        return;
+      }
+      // The page's own keys (reload, zoom, developer tools) stay the browser's.
+      if (/^F(5|11|12)$/.test(e.code) && !e.ctrlKey) return;
+      e.preventDefault();
+      TovikQueue.post(Kind.KeyDown, frame.viewId, vk);
+    },
+
+    installInput: function () {
+      const frame = TovikFrame;
+      document.addEventListener('keydown', frame.onKeyDown, true);
+      frame.view.addEventListener('mousedown', (e) => {
+        if (e.button !== 0 || TovikModal.depth || frame.ended) return;
+        e.preventDefault();
+        // The second press of a double click is a double click, which the view leaves alone.
+        if (e.detail > 1 && e.detail % 2 === 0) return;
+        frame.view.focus();
+        const r = frame.view.getBoundingClientRect();
+        TovikQueue.post(TovikConst.EventKind.LButtonDown, frame.viewId, Math.floor(e.clientX - r.left),
+                        Math.floor(e.clientY - r.top));
+      });
+      document.addEventListener('mousedown', (e) => {
+        if (frame.openMenu >= 0 && !frame.menubar.contains(e.target)) frame.closeMenu();
+      });
+      frame.watchRatio();
+    },
+
+    // The canvas has the device's pixels, at any zoom and on any screen.
+    fitView: function () {
+      const frame = TovikFrame;
+      const r = window.devicePixelRatio || 1;
+      const c = TovikCanvas.canvases[frame.viewId];
+      c.ratio = r;
+      frame.view.style.width = frame.clientWidth + 'px';
+      frame.view.style.height = frame.clientHeight + 'px';
+      const w = Math.ceil(frame.clientWidth * r), h = Math.ceil(frame.clientHeight * r);
+      if (frame.view.width !== w || frame.view.height !== h) {
+        frame.view.width = w;
+        frame.view.height = h;
+        c.ctx.fillStyle = '#fff';
+        c.ctx.fillRect(0, 0, w, h);
+        return true;
+      }
+      return false;
+    },
+    watchRatio: function () {
+      const media = matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)');
+      media.addEventListener('change', () => {
+        if (TovikFrame.fitView()) TovikQueue.post(TovikConst.EventKind.Paint, TovikFrame.viewId);
+        TovikFrame.watchRatio();
+      }, { once: true });
+    },
+
+    show: function (clientWidth, clientHeight) {
+      const frame = TovikFrame;
+      frame.clientWidth = clientWidth;
+      frame.clientHeight = clientHeight;
+      frame.fitView();
+      frame.el.classList.add('shown');
+      // Without scrolling it into view, the focus needs no layout before the first frame is drawn.
+      frame.view.focus({ preventScroll: true });
+    },
+
+    showEnded: function (status) {
+      const el = TovikElements.el;
+      TovikFrame.ended = true;
+      const page = TovikElements.pageRoot();
+      page.textContent = '';
+      document.title = TovikFrame.title || document.title;
+      const box = el('div', 'ended', page);
+      el('p', null, box).textContent = status === 0 ? 'Vorrin は終了しました。' : 'Vorrin は起動できませんでした。';
+      const again = el('button', 'push-button default', box);
+      again.textContent = 'もう一度始める';
+      again.addEventListener('click', () => location.reload());
+      again.focus();
+    },
+  },
+
+  tovik_create_frame__deps: ['$TovikFrame', '$TovikElements'],
+  tovik_create_frame: function (title, cx, cy, style, iconPath) {
+    return TovikFrame.create(UTF8ToString(title), cx, cy, style, TovikElements.fileUrl(iconPath));
+  },
+  tovik_destroy_frame__deps: ['$TovikFrame'],
+  tovik_destroy_frame: function () { TovikFrame.destroy(); },
+  tovik_set_caption__deps: ['$TovikFrame'],
+  tovik_set_caption: function (text) { TovikFrame.setCaption(UTF8ToString(text)); },
+  tovik_show_frame__deps: ['$TovikFrame'],
+  tovik_show_frame: function (w, h) { TovikFrame.show(w, h); },
+  tovik_set_minimized__deps: ['$TovikFrame'],
+  tovik_set_minimized: function (m) { TovikFrame.setMinimized(!!m); },
+  tovik_add_menu_popup__deps: ['$TovikFrame'],
+  tovik_add_menu_popup: function (text) { return TovikFrame.addMenuPopup(UTF8ToString(text)); },
+  tovik_add_menu_item__deps: ['$TovikFrame'],
+  tovik_add_menu_item: function (popup, text, id) { TovikFrame.addMenuItem(popup, text ? UTF8ToString(text) : null, id); },
+  tovik_add_accelerator__deps: ['$TovikFrame'],
+  tovik_add_accelerator: function (flags, key, command) { TovikFrame.addAccelerator(flags, key, command); },
+  tovik_show_ended__deps: ['$TovikFrame'],
+  tovik_show_ended: function (status) { TovikFrame.showEnded(status); },
+});

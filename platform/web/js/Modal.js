@@ -1,0 +1,318 @@
+// The modal windows in the DOM: message boxes, dialogs laid out from their templates, and the
+// browser's file chooser as the Open dialog. Each opens in a layer of its own over the page; the
+// frame and whatever is under the topmost modal window take no input (inert). A dialog's keys come
+// through the frame's one key handler (dialogKey); a message box takes its own.
+mergeInto(LibraryManager.library, {
+  $TovikModal__deps: ['$TovikConst', '$TovikQueue', '$TovikElements', '$TovikFrame'],
+  $TovikModal: {
+    boxes: [],  // open message boxes, topmost last
+    dialogs: [],  // open dialogs, topmost last
+    depth: 0,  // open dialogs, whose modal loops run
+
+    layerUp: function (win) {
+      for (const d of TovikModal.dialogs) d.el.inert = true;
+      if (TovikFrame.el) TovikFrame.el.inert = true;
+      TovikElements.el('div', 'modal-layer', TovikElements.pageRoot()).appendChild(win);
+    },
+    layerDown: function (win) {
+      const frame = TovikFrame, dialogs = TovikModal.dialogs, boxes = TovikModal.boxes;
+      win.parentNode.remove();
+      const top = dialogs[dialogs.length - 1];
+      if (top && !boxes.length) top.el.inert = false;
+      if (frame.el && !dialogs.length && !boxes.length) { frame.el.inert = false; frame.view.focus(); }
+    },
+    windowWithCaption: function (className, caption, onClose) {
+      const el = TovikElements.el, dialogs = TovikModal.dialogs;
+      const win = el('div', 'window ' + className);
+      const bar = el('div', 'caption', win);
+      el('span', 'caption-text', bar).textContent = caption;
+      const close = el('button', 'caption-button close', el('span', 'caption-buttons', bar));
+      close.tabIndex = -1;
+      close.title = '閉じる';
+      close.addEventListener('click', onClose);
+      // Placed as the framework places a dialog without a position of its own: over its owner.
+      const owner = dialogs.length ? dialogs[dialogs.length - 1].el : TovikFrame.el;
+      if (owner) {
+        const o = owner.getBoundingClientRect();
+        win.style.left = (o.left + window.scrollX + 24) + 'px';
+        win.style.top = (o.top + window.scrollY + 24) + 'px';
+      }
+      return win;
+    },
+
+    // A warning with one OK button; resolves when it is closed (OK, Enter, Esc, the close box).
+    messageBox: function (text, caption) {
+      const el = TovikElements.el, boxes = TovikModal.boxes;
+      return new Promise((resolve) => {
+        let box;
+        const done = () => {
+          if (!box.parentNode) return;
+          boxes.splice(boxes.indexOf(box), 1);
+          document.removeEventListener('keydown', keys, true);
+          TovikModal.layerDown(box);
+          resolve(TovikConst.IDOK);
+        };
+        const keys = (e) => {
+          if (boxes[boxes.length - 1] !== box) return;
+          if (e.key === 'Enter' || e.key === 'Escape' || e.key === ' ') { e.preventDefault(); done(); }
+          else if (e.key === 'Tab') e.preventDefault();
+        };
+        box = TovikModal.windowWithCaption('message-box', caption, done);
+        box.setAttribute('role', 'alertdialog');
+        const body = el('div', 'message-body', box);
+        el('div', 'message-icon', body).textContent = '!';
+        el('div', 'message-text', body).textContent = text;
+        const ok = el('button', 'push-button default', el('div', 'message-buttons', box));
+        ok.textContent = 'OK';
+        ok.addEventListener('click', done);
+        boxes.push(box);
+        TovikModal.layerUp(box);
+        document.addEventListener('keydown', keys, true);
+        ok.focus();
+      });
+    },
+
+    // A text's advance in a face and size as the canvas measures it, rounded: the dialogs' base
+    // units are worked out from it in C++; the page itself gets every size in pixels.
+    textWidth: function (face, px, text) {
+      const ctx = document.createElement('canvas').getContext('2d');
+      ctx.font = px + 'px ' + TovikElements.family(face) + ', sans-serif';
+      return Math.round(ctx.measureText(text).width);
+    },
+
+    // A dialog laid out from its template: sizes in pixels, already converted from dialog units.
+    openDialog: function (caption, width, height, face, px) {
+      const C = TovikConst, dialogs = TovikModal.dialogs;
+      const handle = { controls: new Map(), items: [], defaultId: C.IDOK, serial: dialogs.length + 1 };
+      const win = TovikModal.windowWithCaption('dialog', caption,
+                                               () => TovikQueue.post(C.EventKind.DialogCommand, handle.serial, C.IDCANCEL));
+      win.setAttribute('role', 'dialog');
+      win.setAttribute('aria-label', caption);
+      win.setAttribute('aria-modal', 'true');
+      const client = TovikElements.el('div', 'dialog-client', win);
+      client.style.width = width + 'px';
+      client.style.height = height + 'px';
+      client.style.font = px + 'px ' + TovikElements.family(face) + ', sans-serif';
+      win.dataset.serial = handle.serial;
+      handle.el = win;
+      handle.client = client;
+      // Its keys come through the page's one key handler, also when no frame is there yet.
+      document.addEventListener('keydown', TovikFrame.onKeyDown, true);
+      TovikModal.layerUp(win);
+      dialogs.push(handle);
+      TovikModal.depth++;
+      return handle.serial;
+    },
+
+    // kind: a TovikConst.DialogControlClass.
+    addDialogControl: function (serial, id, kind, style, x, y, w, h, text, iconUrl) {
+      const C = TovikConst, Class = C.DialogControlClass, el = TovikElements.el;
+      const d = TovikModal.dialogs[serial - 1];
+      const type = style & C.SS_TYPEMASK, button = style & C.BS_TYPEMASK;
+      const place = (e) => {
+        e.style.left = x + 'px'; e.style.top = y + 'px'; e.style.width = w + 'px'; e.style.height = h + 'px';
+        d.client.appendChild(e);
+        return e;
+      };
+      const tabStop = (style & C.WS_TABSTOP) !== 0;
+      let control;
+      if (kind === Class.Edit) {
+        control = place(el('input', 'edit'));
+        control.type = 'text';
+        control.spellcheck = false;
+        control.autocomplete = 'off';
+        if (!(style & C.WS_BORDER)) control.classList.add('borderless');
+        // A single-line edit box keeps the first line of a pasted text (the browser would join
+        // the lines with blanks); inserted as typing is, so that Ctrl+Z takes it back.
+        const input = control;
+        input.addEventListener('paste', (event) => {
+          const lines = (event.clipboardData ? event.clipboardData.getData('text/plain') : '').split(/\r\n|\r|\n/);
+          if (lines.length < 2) return;
+          event.preventDefault();
+          if (!document.execCommand('insertText', false, lines[0]))
+            input.setRangeText(lines[0], input.selectionStart, input.selectionEnd, 'end');
+        });
+      } else if (kind === Class.Static && type === C.SS_ICON) {  // the icon's own size
+        control = place(el('img', 'icon'));
+        control.style.width = control.style.height = '32px';
+        if (iconUrl) control.src = iconUrl;
+        control.alt = '';
+      } else if (kind === Class.Static) {
+        control = place(el('div', 'static'));
+        control.classList.add(type === C.SS_CENTER ? 'centre' : 'left');
+        text.split('\n').forEach((l, i) => {
+          if (i) control.appendChild(document.createElement('br'));
+          control.append(TovikElements.parseMnemonic(l).shown);
+        });
+      } else if (button === C.BS_GROUPBOX) {
+        control = place(el('div', 'group-box'));
+        el('span', 'group-caption', control).textContent = TovikElements.parseMnemonic(text).shown;
+      } else if (button === C.BS_AUTORADIOBUTTON) {
+        control = place(el('label', 'radio'));
+        const input = el('input', null, control);
+        input.type = 'radio';
+        input.tabIndex = tabStop ? 0 : -1;
+        if (style & C.WS_GROUP || !d.radioGroup) d.radioGroup = 'group' + id;
+        input.name = 'd' + serial + d.radioGroup;
+        TovikElements.mnemonicLabel(el('span', null, control), text);
+        input.addEventListener('click', () => TovikQueue.post(C.EventKind.DialogCommand, serial, id));
+        control.input = input;
+      } else {
+        control = place(el('button', 'push-button'));
+        TovikElements.mnemonicLabel(control, text);
+        if (button === C.BS_DEFPUSHBUTTON) { control.classList.add('default'); d.defaultId = id; }
+        control.addEventListener('click', () => TovikQueue.post(C.EventKind.DialogCommand, serial, id));
+      }
+      if (kind !== Class.Static && button !== C.BS_GROUPBOX && !control.input) control.tabIndex = tabStop ? 0 : -1;
+      if (!(style & C.WS_VISIBLE)) control.hidden = true;
+      // The template's id and text, as the system's controls hold them.
+      control.dataset.id = id;
+      control.dataset.text = text;
+      if (!d.controls.has(id)) d.controls.set(id, control);
+      d.items.push(control);
+    },
+
+    dialogKey: function (e) {
+      const C = TovikConst, dialogs = TovikModal.dialogs;
+      const d = dialogs[dialogs.length - 1];
+      if (!d) return;
+      if (e.key === 'Escape') { e.preventDefault(); TovikQueue.post(C.EventKind.DialogCommand, d.serial, C.IDCANCEL); return; }
+      if (e.key === 'Enter') {
+        e.preventDefault();
+        // A focused push button is the one Enter presses; otherwise the default button.
+        const focused = document.activeElement;
+        let id = d.defaultId;
+        d.controls.forEach((c, cid) => { if (c === focused && c.tagName === 'BUTTON') id = cid; });
+        TovikQueue.post(C.EventKind.DialogCommand, d.serial, id);
+        return;
+      }
+      // The arrow keys on a radio button are the browser's own: focus and check move round its group.
+      if (e.key !== 'Tab') return;
+      // Tab and Shift+Tab go round the dialog's tab stops in template order, on from the focused
+      // control's place, also when it is no tab stop itself (a radio button just clicked).
+      e.preventDefault();
+      const n = d.items.length;
+      const place = d.items.findIndex((c) => c === document.activeElement || c.input === document.activeElement);
+      const start = place < 0 ? (e.shiftKey ? 0 : n - 1) : place;
+      for (let step = 1; step <= n; ++step) {
+        const to = d.items[(start + (e.shiftKey ? n - step : step)) % n];
+        if (TovikModal.isTabStop(to)) { TovikModal.focusControl(to, true); return; }
+      }
+    },
+
+    // The system's rule: a control with the tab-stop style, and of a radio group its checked button
+    // alone (no stop for a group with none checked).
+    isTabStop: function (control) {
+      if (control.hidden || control.disabled) return false;
+      if (control.input && control.input.type === 'radio') return control.input.checked && !control.input.disabled;
+      return control.tabIndex === 0;
+    },
+
+    focusControl: function (control, select) {
+      const target = control.input || control;
+      target.focus();
+      if (select && target.tagName === 'INPUT' && target.type === 'text') target.select();
+    },
+    focusFirstTabStop: function (serial) {
+      const d = TovikModal.dialogs[serial - 1];
+      const first = d.items.find(TovikModal.isTabStop);
+      if (first) TovikModal.focusControl(first, true);
+    },
+    controlOf: function (serial, id) {
+      const d = TovikModal.dialogs[serial - 1];
+      return d ? d.controls.get(id) : undefined;
+    },
+    editText: function (serial, id) {
+      const c = TovikModal.controlOf(serial, id);
+      return c && c.tagName === 'INPUT' ? c.value : null;
+    },
+    setEditText: function (serial, id, text) {
+      const c = TovikModal.controlOf(serial, id);
+      if (c && c.tagName === 'INPUT') c.value = text;
+    },
+    radioChecked: function (serial, id) {
+      const c = TovikModal.controlOf(serial, id);
+      return c && c.input ? (c.input.checked ? 1 : 0) : -1;
+    },
+    setRadioChecked: function (serial, id, on) {
+      const c = TovikModal.controlOf(serial, id);
+      if (c && c.input) c.input.checked = !!on;
+    },
+    focusDialogControl: function (serial, id, select) {
+      const c = TovikModal.controlOf(serial, id);
+      if (c) TovikModal.focusControl(c, select);
+    },
+    closeDialog: function (serial) {
+      const dialogs = TovikModal.dialogs;
+      const d = dialogs[serial - 1];
+      if (!d || dialogs[dialogs.length - 1] !== d) return;
+      dialogs.pop();
+      TovikModal.depth--;
+      TovikModal.layerDown(d.el);
+    },
+
+    // The browser's file chooser; the chosen file, or null when none was chosen.
+    chooseFile: function () {
+      return new Promise((resolve) => {
+        const input = TovikElements.el('input', 'file-chooser', TovikElements.pageRoot());
+        input.type = 'file';
+        let settled = false;
+        const settle = (file) => {
+          if (settled) return;
+          settled = true;
+          input.remove();
+          resolve(file);
+        };
+        input.addEventListener('change', () => settle(input.files.length ? input.files[0] : null));
+        input.addEventListener('cancel', () => settle(null));
+        input.click();
+      });
+    },
+  },
+
+  tovik_message_box__deps: ['$Asyncify', '$TovikModal'],
+  tovik_message_box: function (text, caption) {
+    return Asyncify.handleAsync(() => TovikModal.messageBox(UTF8ToString(text), UTF8ToString(caption)));
+  },
+  tovik_text_width__deps: ['$TovikModal'],
+  tovik_text_width: function (face, px, text) { return TovikModal.textWidth(UTF8ToString(face), px, UTF8ToString(text)); },
+  tovik_open_dialog__deps: ['$TovikModal'],
+  tovik_open_dialog: function (caption, w, h, face, px) {
+    return TovikModal.openDialog(UTF8ToString(caption), w, h, UTF8ToString(face), px);
+  },
+  tovik_add_dialog_control__deps: ['$TovikModal', '$TovikElements'],
+  tovik_add_dialog_control: function (d, id, kind, style, x, y, w, h, text, iconPath) {
+    TovikModal.addDialogControl(d, id, kind, style, x, y, w, h, UTF8ToString(text), TovikElements.fileUrl(iconPath));
+  },
+  tovik_focus_first_tab_stop__deps: ['$TovikModal'],
+  tovik_focus_first_tab_stop: function (d) { TovikModal.focusFirstTabStop(d); },
+  tovik_edit_text_size__deps: ['$TovikModal'],
+  tovik_edit_text_size: function (d, id) {
+    const text = TovikModal.editText(d, id);
+    return text === null || text === undefined ? 0 : lengthBytesUTF8(text) + 1;
+  },
+  tovik_edit_text__deps: ['$TovikModal'],
+  tovik_edit_text: function (d, id, buffer, size) { stringToUTF8(TovikModal.editText(d, id) || '', buffer, size); },
+  tovik_set_edit_text__deps: ['$TovikModal'],
+  tovik_set_edit_text: function (d, id, text) { TovikModal.setEditText(d, id, UTF8ToString(text)); },
+  tovik_radio_checked__deps: ['$TovikModal'],
+  tovik_radio_checked: function (d, id) { return TovikModal.radioChecked(d, id); },
+  tovik_set_radio_checked__deps: ['$TovikModal'],
+  tovik_set_radio_checked: function (d, id, on) { TovikModal.setRadioChecked(d, id, on); },
+  tovik_focus_dialog_control__deps: ['$TovikModal'],
+  tovik_focus_dialog_control: function (d, id, select) { TovikModal.focusDialogControl(d, id, !!select); },
+  tovik_close_dialog__deps: ['$TovikModal'],
+  tovik_close_dialog: function (d) { TovikModal.closeDialog(d); },
+  tovik_choose_file__deps: ['$Asyncify', '$TovikModal', '$FS'],
+  tovik_choose_file: function (directory, buffer, size) {
+    return Asyncify.handleAsync(async () => {
+      const file = await TovikModal.chooseFile();
+      if (!file) return 0;
+      const dir = UTF8ToString(directory);
+      try { FS.mkdir(dir); } catch (e) {}
+      FS.writeFile(dir + '/' + file.name, new Uint8Array(await file.arrayBuffer()));
+      stringToUTF8(file.name, buffer, size);
+      return 1;
+    });
+  },
+});
