@@ -1,11 +1,15 @@
 #!/usr/bin/python3
-"""The page's start in headless Chromium from a local server: milliseconds from navigation to the
-first frame with the title's notice line drawn (the last thing the title paint draws), for the
-program's page and for bare.html (the same faces, only the notice line on a canvas), each page
-run followed by a bare one, and what the page loads, as served compressed (gzip -9; the WOFF2
-faces as they are).
+"""The page's start in headless Chromium from a local server, as a visitor meets it: milliseconds
+from navigation to the first frame with the title's notice line drawn (the last thing the title
+paint draws), for the program's page and for bare.html (the same faces, only the notice line on a
+canvas), and what the page loads, as served compressed (gzip -9; the WOFF2 faces as they are).
 
-Usage: startup.py SITE_DIR [RUNS]
+Every run starts a new Chromium with a new profile, so no run finds code compiled or cached by
+another (a renderer that is reused keeps the compiled WebAssembly and scripts, which a visitor's
+first visit does not have). The runs come in pairs, page and bare page, the first of the pair alternating,
+so that the machine's load weighs on both alike.
+
+Usage: startup.py SITE_DIR [PAIRS]   (20 pairs unless told)
 """
 import functools
 import gzip
@@ -16,12 +20,13 @@ import statistics
 import sys
 import tempfile
 import threading
+import time
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 
 SITE = sys.argv[1]
-RUNS = int(sys.argv[2]) if len(sys.argv) > 2 else 10
+PAIRS = int(sys.argv[2]) if len(sys.argv) > 2 else 20
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 # Before the page's own scripts: every animation frame, the time of the first one whose view canvas
@@ -53,25 +58,10 @@ class Quiet(http.server.SimpleHTTPRequestHandler):
         pass
 
 
-def measure(driver, url):
-    driver.get('about:blank')
-    driver.execute_cdp_cmd('Network.clearBrowserCache', {})
-    driver.get(url)
-    for _ in range(400):
-        at = driver.execute_script('return window.__titleAt')
-        if at:
-            return at
-        driver.implicitly_wait(0)
-        import time
-        time.sleep(0.02)
-    raise RuntimeError('no title frame on ' + url)
-
-
-def main():
-    server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), functools.partial(Quiet, directory=SITE))
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    base = f'http://127.0.0.1:{server.server_address[1]}/'
-    profile = tempfile.mkdtemp(prefix='tovik-bench-', dir=os.path.abspath(os.path.join(SITE, '..')))
+def measure(url, scratch):
+    """One cold start of url: a new browser with a new profile, the watcher installed before the
+    page's own scripts, the time it reports."""
+    profile = tempfile.mkdtemp(prefix='profile-', dir=scratch)
     options = webdriver.ChromeOptions()
     options.binary_location = '/usr/bin/chromium'
     for arg in ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
@@ -84,17 +74,36 @@ def main():
         driver.execute_cdp_cmd('Network.enable', {})
         driver.execute_cdp_cmd('Network.setCacheDisabled', {'cacheDisabled': True})
         driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': WATCH})
-        times = {'page': [], 'bare': []}
-        for _ in range(RUNS):
-            times['page'].append(measure(driver, base))
-            times['bare'].append(measure(driver, base + 'bare.html'))
+        driver.get(url)
+        for _ in range(400):
+            at = driver.execute_script('return window.__titleAt')
+            if at:
+                return at
+            time.sleep(0.02)
+        raise RuntimeError('no title frame on ' + url)
     finally:
         driver.quit()
-        server.shutdown()
         shutil.rmtree(profile, ignore_errors=True)
+
+
+def main():
+    server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), functools.partial(Quiet, directory=SITE))
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    base = f'http://127.0.0.1:{server.server_address[1]}/'
+    urls = {'page': base, 'bare': base + 'bare.html'}
+    # The profiles live beside the site, in the build tree.
+    scratch = tempfile.mkdtemp(prefix='tovik-bench-', dir=os.path.abspath(os.path.join(SITE, '..')))
+    times = {'page': [], 'bare': []}
+    try:
+        for pair in range(PAIRS):
+            for name in ('page', 'bare') if pair % 2 == 0 else ('bare', 'page'):
+                times[name].append(measure(urls[name], scratch))
+    finally:
+        server.shutdown()
+        shutil.rmtree(scratch, ignore_errors=True)
     page, bare = statistics.median(times['page']), statistics.median(times['bare'])
-    print(f'first title frame, median of {RUNS}: page {page:.0f} ms, bare page {bare:.0f} ms, ratio {page / bare:.2f}')
-    # Each page run against the bare run right after it: the machine's load changes less between the two.
+    print(f'first title frame, cold, median of {PAIRS} pairs: page {page:.0f} ms, bare page {bare:.0f} ms, ratio {page / bare:.2f}')
+    # Each page run against the bare run of its pair: the machine's load changes less between the two.
     pairs = sorted(p / b for p, b in zip(times['page'], times['bare']))
     print(f'  ratio run by run: median {statistics.median(pairs):.2f}, min {pairs[0]:.2f}, max {pairs[-1]:.2f}')
     print(f"  page runs: {' '.join(f'{t:.0f}' for t in times['page'])}")

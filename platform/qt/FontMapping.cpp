@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 
@@ -41,6 +42,29 @@ const std::array<MappedFace, 2>& MappedFaces()
     return faces;
 }
 
+// The installed face that stands in for a mapped face, or the face itself. A font asked for by a
+// name no font has sends Qt through fontconfig's fallback sorts before the substitutions serve
+// it: half of the title's first paint. The list of families is read as it is, without
+// hasFamily's alias lookup, which costs a fontconfig query of its own.
+QString InstalledFace(const QString& face)
+{
+    static const std::array<QString, 2> installed = [] {
+        const QStringList families = QFontDatabase::families();
+        std::array<QString, 2> found;
+        for (std::size_t i = 0; i < found.size(); ++i)
+            for (const QString& family : MappedFaces()[i].japanese)
+                if (families.contains(family, Qt::CaseInsensitive)) {
+                    found[i] = family;
+                    break;
+                }
+        return found;
+    }();
+    for (std::size_t i = 0; i < installed.size(); ++i)
+        if (face == MappedFaces()[i].face && !installed[i].isEmpty())
+            return installed[i];
+    return face;
+}
+
 }  // namespace
 
 void InstallFontSubstitutions()
@@ -73,7 +97,7 @@ int LogicalDpiY()
 QFont PointFont(int tenthsOfPoint, const QString& face)
 {
     InstallFontSubstitutions();
-    QFont font(face);
+    QFont font(InstalledFace(face));
     // A zero height asks for a default size.
     const int pixels = std::abs(MulDiv(tenthsOfPoint, LogicalDpiY(), 720));
     font.setPixelSize(pixels > 0 ? pixels : 12);

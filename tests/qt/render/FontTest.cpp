@@ -40,6 +40,9 @@ TEST(Fonts, SystemFaceNamesResolveToTheMappedFacesForEveryScript)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.family);
         const QFont font = PointFont(330, c.face);
+        // Asked for by a name no font has, Qt sorts fontconfig's fallbacks before the substitutes
+        // serve it, which doubled the title's first paint.
+        EXPECT_EQ(font.family(), QString::fromLatin1(c.family)) << "the request names the installed face";
         EXPECT_EQ(QFontInfo(font).family(), QString::fromLatin1(c.family));
         EXPECT_EQ(FamiliesUsed(font, QString::fromUtf8("Pa プロトアクチニウム 0.30%")),
                   std::set<QString>{QString::fromLatin1(c.family).toLower()});
