@@ -21,6 +21,17 @@ def fail(text):
     sys.exit(1)
 
 
+def wait(what, check, seconds=15):
+    """check's first true value, polled; a failure after seconds."""
+    end = time.time() + seconds
+    while time.time() < end:
+        value = check()
+        if value:
+            return value
+        time.sleep(0.05)
+    fail(f'waited {seconds} s for {what}')
+
+
 class Quiet(http.server.SimpleHTTPRequestHandler):
     def log_message(self, *args):
         pass

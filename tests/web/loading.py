@@ -13,7 +13,7 @@ import sys
 import threading
 import time
 
-from chromium import browser, fail, log
+from chromium import browser, fail, log, wait
 
 SITE, WORK = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
 
@@ -76,16 +76,6 @@ CASES = [
     ('the script cut short', {'tovik.js': ('truncate',)}, [], None, 'tovik.js) が壊れているか、途中で切れています', None),
     ('no WebAssembly', {}, [], 'delete window.WebAssembly;', 'WebAssembly に対応していない', None),
 ]
-
-
-def wait(what, check, seconds=15):
-    end = time.time() + seconds
-    while time.time() < end:
-        value = check()
-        if value:
-            return value
-        time.sleep(0.05)
-    fail(f'waited {seconds} s for {what}')
 
 
 def navigate(d, url):

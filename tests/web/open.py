@@ -12,21 +12,11 @@ import time
 
 from selenium.webdriver.common.by import By
 
-from chromium import browser, fail, log, serve
+from chromium import browser, fail, log, serve, wait
 
 SITE, WORK = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
 LARGE = 3 << 30  # sparse: it takes no room on the disk, but 3 GiB to read
 FLAT = 64 << 20  # what the tab may grow by meanwhile, far below the file
-
-
-def wait(what, check, seconds=15):
-    end = time.time() + seconds
-    while time.time() < end:
-        value = check()
-        if value:
-            return value
-        time.sleep(0.05)
-    fail(f'waited {seconds} s for {what}')
 
 
 def descendants(pid):
