@@ -39,7 +39,7 @@ int tovik_radio_checked(int dialog, int id);
 void tovik_set_radio_checked(int dialog, int id, int on);
 void tovik_focus_dialog_control(int dialog, int id, int select);
 void tovik_close_dialog(int dialog);
-int tovik_choose_file(const char* directory, char* buffer, int size);  // waits
+int tovik_choose_file(char* buffer, int size);  // waits
 }
 
 namespace page {
@@ -119,9 +119,6 @@ void SetRadioChecked(int dialog, int id, bool checked) { tovik_set_radio_checked
 void FocusDialogControl(int dialog, int id, bool selectText) { tovik_focus_dialog_control(dialog, id, selectText); }
 void CloseDialog(int dialog) { tovik_close_dialog(dialog); }
 
-bool ChooseFile(const char* directory, char* buffer, int size)
-{
-    return tovik_choose_file(directory, buffer, size) != 0;
-}
+bool ChooseFile(char* buffer, int size) { return tovik_choose_file(buffer, size) != 0; }
 
 }  // namespace page

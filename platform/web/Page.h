@@ -71,8 +71,8 @@ void SetRadioChecked(int dialog, int id, bool checked);
 void FocusDialogControl(int dialog, int id, bool selectText);
 void CloseDialog(int dialog);
 
-// The browser's file chooser: the chosen file copied to path (a directory of the program's own
-// file system), its name in buffer; false when none was chosen.
-bool ChooseFile(const char* directory, char* buffer, int size);
+// The browser's file chooser: the chosen file's name in buffer (nothing of the file is read);
+// false when none was chosen or the chooser was dismissed.
+bool ChooseFile(char* buffer, int size);
 
 }  // namespace page

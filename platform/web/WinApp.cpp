@@ -1,5 +1,6 @@
 #include "platform/WinApp.h"
 
+#include <cstdio>
 #include <string>
 
 #include "platform/DocTemplate.h"
@@ -23,12 +24,17 @@ void CWinApp::OnFileOpen()
 {
     if (m_templates.empty())
         return;
-    // The chosen file is copied into the program's own file system, where the document opens it.
-    constexpr const char* directory = "/chosen";
     char name[1024];
-    if (!page::ChooseFile(directory, name, int(sizeof name)))
+    if (!page::ChooseFile(name, int(sizeof name)))
         return;
-    m_templates.front()->OpenDocumentFile((std::string(directory) + "/" + name).c_str());
+    // The document reads nothing of its file and takes only its name: an empty stand-in of that
+    // name in the program's own file system is opened, and removed after, so that the tab keeps
+    // nothing of any file chosen.
+    const std::string standIn = std::string("/tmp/") + name;
+    if (std::FILE* file = std::fopen(standIn.c_str(), "wb"))
+        std::fclose(file);
+    m_templates.front()->OpenDocumentFile(standIn.c_str());
+    std::remove(standIn.c_str());
 }
 
 void CWinApp::OnAppExit()

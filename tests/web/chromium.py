@@ -21,6 +21,17 @@ def fail(text):
     sys.exit(1)
 
 
+def wait(what, check, seconds=15):
+    """check's first true value, polled; a failure after seconds."""
+    end = time.time() + seconds
+    while time.time() < end:
+        value = check()
+        if value:
+            return value
+        time.sleep(0.05)
+    fail(f'waited {seconds} s for {what}')
+
+
 class Quiet(http.server.SimpleHTTPRequestHandler):
     def log_message(self, *args):
         pass
@@ -45,8 +56,14 @@ def start_chrome(options):
             time.sleep(0.2 * (attempt + 1))
 
 
-def browser(work):
+def browser(work, logs=False, await_load=True):
+    """logs: the page's console kept for get_log('browser'); await_load=False: navigating and the
+    scripts run in the page do not wait for the page to have loaded."""
     options = webdriver.ChromeOptions()
+    if logs:
+        options.set_capability('goog:loggingPrefs', {'browser': 'ALL'})
+    if not await_load:
+        options.page_load_strategy = 'none'
     os.environ['HOME'] = os.path.join(work, 'home')  # nothing the browser writes leaves work
     os.makedirs(os.environ['HOME'], exist_ok=True)
     options.binary_location = '/usr/bin/chromium'

@@ -251,19 +251,31 @@ mergeInto(LibraryManager.library, {
       TovikModal.layerDown(d.el);
     },
 
-    // The browser's file chooser; the chosen file, or null when none was chosen.
+    // The browser's file chooser; the chosen file's name, or null when none was chosen. A browser
+    // that fires no cancel when the chooser is dismissed still gives the page its focus back: a
+    // focus without a change since then is taken as cancelled (the change may come just after it).
     chooseFile: function () {
       return new Promise((resolve) => {
         const input = TovikElements.el('input', 'file-chooser', TovikElements.pageRoot());
         input.type = 'file';
-        let settled = false;
-        const settle = (file) => {
+        let settled = false, left = false, timer = 0;
+        const settle = (name) => {
           if (settled) return;
           settled = true;
+          clearTimeout(timer);
+          window.removeEventListener('blur', onBlur);
+          window.removeEventListener('focus', onFocus);
+          const file = input.files && input.files[0];
           input.remove();
-          resolve(file);
+          resolve(name === undefined ? (file ? file.name : null) : name);
         };
-        input.addEventListener('change', () => settle(input.files.length ? input.files[0] : null));
+        const onBlur = () => { left = true; };
+        const onFocus = () => {
+          if (left && !timer) timer = setTimeout(() => settle(null), 500);
+        };
+        window.addEventListener('blur', onBlur);
+        window.addEventListener('focus', onFocus);
+        input.addEventListener('change', () => settle(undefined));
         input.addEventListener('cancel', () => settle(null));
         input.click();
       });
@@ -303,15 +315,12 @@ mergeInto(LibraryManager.library, {
   tovik_focus_dialog_control: function (d, id, select) { TovikModal.focusDialogControl(d, id, !!select); },
   tovik_close_dialog__deps: ['$TovikModal'],
   tovik_close_dialog: function (d) { TovikModal.closeDialog(d); },
-  tovik_choose_file__deps: ['$Asyncify', '$TovikModal', '$FS'],
-  tovik_choose_file: function (directory, buffer, size) {
+  tovik_choose_file__deps: ['$Asyncify', '$TovikModal'],
+  tovik_choose_file: function (buffer, size) {
     return Asyncify.handleAsync(async () => {
-      const file = await TovikModal.chooseFile();
-      if (!file) return 0;
-      const dir = UTF8ToString(directory);
-      try { FS.mkdir(dir); } catch (e) {}
-      FS.writeFile(dir + '/' + file.name, new Uint8Array(await file.arrayBuffer()));
-      stringToUTF8(file.name, buffer, size);
+      const name = await TovikModal.chooseFile();
+      if (!name) return 0;
+      stringToUTF8(name, buffer, size);
       return 1;
     });
   },
