@@ -95,7 +95,8 @@ AccessibleScreen DescribeScreen(const GameState& state, std::optional<bool> verd
     case GamePhase::Result: {
         const bool quiz = state.phase == GamePhase::Quiz;
         AccessibleScreen screen{quiz ? "問題" : "結果",
-                                quiz ? "矢印キーかクリックで答える" : "キーかクリックでタイトルへ", !quiz,
+                                quiz ? "矢印キーかクリックで答える" : "キーかクリックでタイトルへ",
+                                !quiz,
                                 quiz ? QuizItems(state) : ResultItems(state),
                                 {}};
         if (!quiz)
