@@ -68,7 +68,8 @@ def typed(text):
 
 
 VERDICT = re.compile(r"(?:\S+ )?(正解|不正解)\.?")
-QUESTION = re.compile(r"(\S+)。残り(\d{3})問。上 ([A-Za-z]+)、左 ([A-Za-z]+)、下 ([A-Za-z]+)、右 ([A-Za-z]+)")
+CHOICE = r"([上左下右]) ([A-Za-z]+)"
+QUESTION = re.compile(rf"(\S+)。残り(\d{{3}})問。{CHOICE}、{CHOICE}、{CHOICE}、{CHOICE}")
 
 # --- the title and the settings dialog
 at, _ = hear("the title's hint", lambda l: "スペースキーかクリックで開始" in l, 0, timeout=60)
@@ -87,7 +88,8 @@ wrong = 0
 previous = None
 while True:
     at, q = hear(f"a question with 残り{remaining:03d}問", QUESTION.search, at + 1)
-    name, count, symbols = q.group(1), int(q.group(2)), q.groups()[2:]
+    name, count = q.group(1), int(q.group(2))
+    heard_keys, symbols = q.groups()[2::2], q.groups()[3::2]
     log(f"heard {q.group(0)}")
     if count != remaining:
         fail(f"the count is heard as {count:03d}, not {remaining:03d}")
@@ -96,6 +98,8 @@ while True:
         fail(f"the question {name!r} is no element's name")
     if symbols.count(symbol) != 1:
         fail(f"{symbols} do not hold {symbol}, the symbol of {name}, once")
+    if sorted(heard_keys) != sorted(KEYS):
+        fail(f"the choices are heard with the keys {heard_keys}, not each arrow key once")
     if previous == "wrong" and q.group(0) != asked:
         fail(f"after the wrong answer {q.group(0)!r} was asked, not {asked!r} again")
     asked = q.group(0)
@@ -103,7 +107,8 @@ while True:
     slot = symbols.index(symbol)
     if wrongly:
         slot = (slot + 1) % 4
-    key(list(KEYS.values())[slot])
+    # The key as heard: a choice told with the wrong key is answered wrongly.
+    key(KEYS[heard_keys[slot]])
     at, first = hear("the verdict", lambda l: l, at + 1)
     # Orca may say the role of what it reads first, a word before the text.
     verdict = VERDICT.fullmatch(first)
