@@ -26,7 +26,8 @@ fi
 
 # shellcheck source=../../support/xserver.sh
 . "$here/../../support/xserver.sh"
-export LC_ALL=C.UTF-8 LANG=ja_JP.UTF-8 LANGUAGE=ja
+# Orca's own words (roles, states) in Japanese, as a Japanese player hears them.
+export LC_ALL=C.UTF-8 LANGUAGE=ja
 xvfb_pid='' bus_pid='' wm_pid='' speech_pid='' orca_pid='' app_pid=''
 cleanup() {
   local pid
@@ -40,11 +41,14 @@ fail() {
   log "FAIL: $*"
   [ -s "$work/transcript" ] && { echo "--- spoken:"; cat "$work/transcript"; }
   [ -s "$work/app.log" ] && { echo "--- program output:"; cat "$work/app.log"; }
+  [ -s "$work/orca.log" ] && { echo "--- Orca's output:"; cat "$work/orca.log"; }
+  echo "Orca's debug log: $work/orca.debug"
   exit 1
 }
 
 # The speech server: its one module writes each message as a line of the transcript (line breaks
-# inside a message become spaces); what it would play goes to libao's null driver.
+# inside a message become spaces); what it would play goes to libao's null driver. Orca asks for its
+# locale's language (English under C.UTF-8) whatever the text: each is taken as UTF-8.
 speech=$work/speech
 echo default_driver=null >"$HOME/.libao"
 mkdir -p "$speech/modules"
