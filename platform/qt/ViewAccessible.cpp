@@ -1,5 +1,6 @@
 // The view's accessible screen on Qt: the view's window is a panel named after the screen, with one
-// child a screen item; Qt's bridge hands them to AT-SPI (Linux) or UI Automation.
+// child a screen item, and what each screen says shown as a notification; Qt's bridge hands them to
+// AT-SPI (Linux) or UI Automation.
 #include <utility>
 #include <vector>
 
