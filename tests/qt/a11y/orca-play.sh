@@ -89,6 +89,10 @@ mkdir -p "$work/orca"
 cp "$here/orca-settings.conf" "$work/orca/user-settings.conf"
 PYTHONUNBUFFERED=1 orca --replace --user-prefs="$work/orca" --debug-file="$work/orca.debug" >"$work/orca.log" 2>&1 &
 orca_pid=$!
+# The program comes once Orca listens (its first words are that it is on), so that Orca meets its
+# window as it opens.
+wait_for 60000 test -s "$work/transcript" || fail "Orca said nothing within 60 s: $(cat "$work/orca.log")"
+log "Orca (pid $orca_pid) speaks"
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$tovik" >"$work/app.log" 2>&1 &
 app_pid=$!
 /usr/bin/python3 "$here/orca_play.py" "$work/transcript" "$table" || fail "the game as spoken failed"
