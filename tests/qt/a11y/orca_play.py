@@ -78,7 +78,7 @@ at, _ = hear("the settings dialog's name", lambda l: "開始前設定" in l, at 
 key("Tab")
 at, _ = hear("the last element's box, on Tab", lambda l: "番まで" in l, at + 1)
 key("Tab")
-at, _ = hear("the question count's box, on Tab", lambda l: l.startswith("問") or " 問 " in l, at + 1)
+at, _ = hear("the question count's box, on Tab", lambda l: l.startswith("問 "), at + 1)
 typed(str(QUESTIONS))
 key("Return")
 
