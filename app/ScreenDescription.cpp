@@ -11,6 +11,15 @@
 
 namespace {
 
+struct Choice {
+    CRect box;
+    const char* key;
+};
+const Choice Choices[4] = {{ScreenRects::TopChoiceBox, "上"},
+                           {ScreenRects::LeftChoiceBox, "左"},
+                           {ScreenRects::BottomChoiceBox, "下"},
+                           {ScreenRects::RightChoiceBox, "右"}};
+
 AccessibleItem Text(std::string name, CRect bounds, std::string description = {})
 {
     return {AccessibleRole::Text, std::move(name), std::move(description), bounds, false};
@@ -24,21 +33,32 @@ std::vector<AccessibleItem> QuizItems(const GameState& state)
         Text(ElementTable[std::size_t(state.question.answer)].name, ScreenRects::QuestionBox, "問題の元素名"),
         Text(remaining, ScreenRects::RemainingBox),
     };
-    struct Choice {
-        CRect box;
-        const char* key;
-    };
-    const Choice choices[4] = {{ScreenRects::TopChoiceBox, "上矢印キー"},
-                               {ScreenRects::LeftChoiceBox, "左矢印キー"},
-                               {ScreenRects::BottomChoiceBox, "下矢印キー"},
-                               {ScreenRects::RightChoiceBox, "右矢印キー"}};
     for (std::size_t slot = 0; slot < 4; ++slot)
         items.push_back({AccessibleRole::Button, ElementTable[std::size_t(state.question.choices[slot])].symbol,
-                         choices[slot].key, choices[slot].box, true});
+                         std::string(Choices[slot].key) + "矢印キー", Choices[slot].box, true});
     return items;
 }
 
-AccessibleItem Verdict(bool right) { return Text(right ? "○" : "×", CRect(0, 0, 500, 400), right ? "正解" : "不正解"); }
+// The question as heard: "水素。残り009問。上 Be、左 H、下 Li、右 He".
+std::string SpokenQuestion(const std::vector<AccessibleItem>& items)
+{
+    std::string spoken = items[0].name + "。" + items[1].name + "。";
+    for (std::size_t slot = 0; slot < 4; ++slot)
+        spoken += (slot ? "、" : "") + std::string(Choices[slot].key) + " " + items[2 + slot].name;
+    return spoken;
+}
+
+std::string SpokenLines(const std::vector<AccessibleItem>& lines)
+{
+    std::string spoken;
+    for (const AccessibleItem& line : lines)
+        spoken += (spoken.empty() ? "" : "。") + line.name;
+    return spoken;
+}
+
+const char* VerdictWord(bool right) { return right ? "正解" : "不正解"; }
+
+AccessibleItem Verdict(bool right) { return Text(right ? "○" : "×", CRect(0, 0, 500, 400), VerdictWord(right)); }
 
 // One item a line of the result text, its blank lines left out.
 std::vector<AccessibleItem> ResultItems(const GameState& state)
@@ -60,7 +80,7 @@ std::vector<AccessibleItem> ResultItems(const GameState& state)
 
 }  // namespace
 
-AccessibleScreen DescribeScreen(const GameState& state, std::optional<bool> verdict)
+AccessibleScreen DescribeScreen(const GameState& state, std::optional<bool> verdict, bool inPause)
 {
     switch (state.phase) {
     case GamePhase::Title:
@@ -69,13 +89,22 @@ AccessibleScreen DescribeScreen(const GameState& state, std::optional<bool> verd
                 "スペースキーかクリックで開始",
                 state.phase == GamePhase::Title,
                 {{AccessibleRole::Graphic, "Vorrin ver2.0", {}, CRect(100, 60, 390, 105), false},
-                 Text(TitleNotice, CRect(30, 280, 470, 292))}};
+                 Text(TitleNotice, CRect(30, 280, 470, 292))},
+                "タイトル。スペースキーかクリックで開始"};
     case GamePhase::Quiz:
     case GamePhase::Result: {
         const bool quiz = state.phase == GamePhase::Quiz;
         AccessibleScreen screen{quiz ? "問題" : "結果",
-                                quiz ? "矢印キーかクリックで答える" : "キーかクリックでタイトルへ", !quiz,
-                                quiz ? QuizItems(state) : ResultItems(state)};
+                                quiz ? "矢印キーかクリックで答える" : "キーかクリックでタイトルへ",
+                                !quiz,
+                                quiz ? QuizItems(state) : ResultItems(state),
+                                {}};
+        if (!quiz)
+            screen.spoken = SpokenLines(screen.items);
+        else if (verdict && inPause)
+            screen.spoken = VerdictWord(*verdict);
+        else
+            screen.spoken = SpokenQuestion(screen.items);
         if (verdict)
             screen.items.push_back(Verdict(*verdict));
         return screen;

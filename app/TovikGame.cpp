@@ -39,7 +39,7 @@ public:
         m_verdict.reset();
         Describe(m_quizDrawn);
         m_verdict = correct;
-        Describe(m_quizDrawn);
+        Describe(m_quizDrawn, true);
     }
     void PaintResultScreen(Canvas& canvas, const GameState& state) override
     {
@@ -89,10 +89,10 @@ private:
         return frame ? dynamic_cast<CTovikView*>(frame->GetActiveView()) : nullptr;
     }
 
-    void Describe(const GameState& state)
+    void Describe(const GameState& state, bool inPause = false)
     {
         if (CTovikView* view = ActiveView())
-            view->SetAccessibleScreen(DescribeScreen(state, m_verdict));
+            view->SetAccessibleScreen(DescribeScreen(state, m_verdict, inPause));
     }
 
     std::optional<bool> m_verdict;  // of the last answer of this game

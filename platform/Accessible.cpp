@@ -8,6 +8,7 @@ AccessibleChanges CompareAccessibleScreens(const AccessibleScreen& before, const
     changes.screenReplaced = before.name != after.name;
     changes.nameChanged = before.name != after.name;
     changes.descriptionChanged = before.description != after.description;
+    changes.spokenChanged = before.spoken != after.spoken;
     const std::size_t oldCount = before.items.size();
     const std::size_t newCount = after.items.size();
     // An item that changes its role or bounds is another item in the same place.

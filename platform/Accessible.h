@@ -26,6 +26,9 @@ struct AccessibleScreen {
     std::string description;
     bool pressable = false;  // the view's default action: a left press at the centre of its client area
     std::vector<AccessibleItem> items;
+    // What a screen reader says when this screen comes or changes, most urgent first; empty for
+    // nothing beyond the view's name and description.
+    std::string spoken;
     bool operator==(const AccessibleScreen&) const = default;
 };
 
@@ -39,6 +42,7 @@ struct AccessibleChanges {
     std::vector<std::size_t> added;  // places in the new list
     std::vector<std::size_t> renamed;  // places in both lists whose name changed
     std::vector<std::size_t> redescribed;  // places in both lists whose description changed
+    bool spokenChanged = false;
 };
 
 AccessibleChanges CompareAccessibleScreens(const AccessibleScreen& before, const AccessibleScreen& after);

@@ -29,6 +29,9 @@ TOVIK_TEST_PACKAGES=(libgtest-dev libbenchmark-dev clang-format xvfb xauth xdoto
 TOVIK_TEST_PACKAGES+=(libxcb-damage0-dev)
 # A screen reader's view of the game: the AT-SPI client library and the accessibility bus.
 TOVIK_TEST_PACKAGES+=(python3-pyatspi at-spi2-core dbus)
+# A real screen reader playing the game: Orca, the speech server it speaks through, and a window
+# manager that activates the program's window.
+TOVIK_TEST_PACKAGES+=(orca speech-dispatcher openbox)
 # The shell scripts' check.
 TOVIK_TEST_PACKAGES+=(shellcheck)
 # The Debian package's test: dpkg-shlibdeps for its dependencies, lintian, man for its manual page.

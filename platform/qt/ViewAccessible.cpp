@@ -1,5 +1,7 @@
 // The view's accessible screen on Qt: the view's window is a panel named after the screen, with one
-// child a screen item; Qt's bridge hands them to AT-SPI (Linux) or UI Automation.
+// child a screen item, and what each screen says shown as a notification; Qt's bridge hands them to
+// AT-SPI (Linux) or UI Automation.
+#include <utility>
 #include <vector>
 
 #include <QAccessible>
@@ -38,6 +40,14 @@ void PostPress(ViewWidget* widget, CPoint point)
             widget->DeliverPress(point);
         },
         Qt::QueuedConnection);
+}
+
+void Send(QAccessibleInterface* iface, QAccessible::Event type)
+{
+    if (!iface)
+        return;
+    QAccessibleEvent event(iface, type);
+    QAccessible::updateAccessibility(&event);
 }
 
 class ViewItemInterface final : public QAccessibleInterface, public QAccessibleActionInterface {
@@ -112,9 +122,71 @@ private:
     std::size_t m_index;
 };
 
+// One thing the screen says as it comes or changes, as a notification: Orca speaks a notification
+// when it is shown, wherever the focus is. Orca asks for the text only when it handles the event,
+// which may be after the program has moved on (the verdict's pause blocks the program, and the next
+// question is there before Orca's question is answered), so each holds the text it was made with.
+// None is among the view's items, so that a client walking the tree meets only what is drawn.
+class ViewAnnouncement final : public QAccessibleInterface {
+public:
+    ViewAnnouncement(ViewWidget* widget, QString text) : m_widget(widget), m_text(std::move(text)) {}
+
+    bool isValid() const override { return m_widget; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return m_widget ? m_widget->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_widget); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? m_text : QString(); }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.invisible = !m_widget || !m_widget->isVisible();
+        return state;
+    }
+
+private:
+    QPointer<ViewWidget> m_widget;
+    QString m_text;
+};
+
+class ViewInterface;
+
+// Holds back what a screen says while the view has no focus (the game's first question is drawn as
+// the settings dialog closes): Orca would speak it before the window and view it comes back to, and
+// the player would hear the question, then where the focus is, then the verdict.
+class HeldAnnouncement final : public QObject {
+public:
+    HeldAnnouncement(ViewWidget* widget, ViewInterface* iface) : QObject(widget), m_iface(iface)
+    {
+        widget->installEventFilter(this);
+    }
+    bool held = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override;
+
+private:
+    ViewInterface* m_iface;
+};
+
 class ViewInterface final : public QAccessibleWidget {
 public:
-    explicit ViewInterface(ViewWidget* widget) : QAccessibleWidget(widget, QAccessible::Pane) {}
+    explicit ViewInterface(ViewWidget* widget)
+        : QAccessibleWidget(widget, QAccessible::Pane), m_held(new HeldAnnouncement(widget, this))
+    {
+    }
+    ~ViewInterface() override
+    {
+        for (QAccessible::Id id : m_announcements)
+            QAccessible::deleteAccessibleInterface(id);
+        delete m_held;
+    }
 
     const AccessibleScreen& Screen() const { return View()->View()->AccessibleDescription(); }
 
@@ -184,11 +256,40 @@ public:
         m_children[index] = 0;
     }
 
+    // Shows a new announcement of the screen's spoken text, once the view has the focus. The last
+    // few stay for a screen reader that is behind; older ones are forgotten.
+    void Announce()
+    {
+        if (!m_held)
+            return;
+        m_held->held = !View()->hasFocus();
+        if (m_held->held || Screen().spoken.empty())
+            return;
+        if (m_announcements.size() == 8) {
+            QAccessible::deleteAccessibleInterface(m_announcements.front());
+            m_announcements.erase(m_announcements.begin());
+        }
+        auto* announcement = new ViewAnnouncement(View(), QString::fromStdString(Screen().spoken));
+        m_announcements.push_back(QAccessible::registerAccessibleInterface(announcement));
+        Send(announcement, QAccessible::ObjectShow);
+    }
+
 private:
     ViewWidget* View() const { return static_cast<ViewWidget*>(widget()); }
 
+    QPointer<HeldAnnouncement> m_held;
+    std::vector<QAccessible::Id> m_announcements;  // oldest first
     mutable std::vector<QAccessible::Id> m_children;  // by place in the screen's items; 0 for none yet
 };
+
+bool HeldAnnouncement::eventFilter(QObject*, QEvent* event)
+{
+    // After the focus event of the view itself, which Qt sends once the focus-in is handled.
+    if (event->type() == QEvent::FocusIn && held)
+        QMetaObject::invokeMethod(
+            this, [this] { m_iface->Announce(); }, Qt::QueuedConnection);
+    return false;
+}
 
 QAccessibleInterface* ViewInterfaceFactory(const QString&, QObject* object)
 {
@@ -204,14 +305,6 @@ ViewInterface* ListeningInterface(CView& view)
         return nullptr;
     auto* widget = dynamic_cast<ViewWidget*>(PeerWidget(&view));
     return widget ? dynamic_cast<ViewInterface*>(QAccessible::queryAccessibleInterface(widget)) : nullptr;
-}
-
-void Send(QAccessibleInterface* iface, QAccessible::Event type)
-{
-    if (!iface)
-        return;
-    QAccessibleEvent event(iface, type);
-    QAccessible::updateAccessibility(&event);
 }
 
 }  // namespace
@@ -249,4 +342,6 @@ void AnnounceAccessibleChanges(CView& view, const AccessibleChanges& changes)
         Send(iface->child(int(index)), QAccessible::NameChanged);
     for (std::size_t index : changes.redescribed)
         Send(iface->child(int(index)), QAccessible::DescriptionChanged);
+    if (changes.spokenChanged)
+        iface->Announce();
 }

@@ -56,7 +56,7 @@ TEST_F(ShellTest, TheVerdictIsDescribedOverTheQuestionItJudges)
         SetPauseObserver({});
         ASSERT_TRUE(described);
         EXPECT_EQ(described->items.at(1).name, c.count);
-        EXPECT_EQ(*described, DescribeScreen(judged, c.right));
+        EXPECT_EQ(*described, DescribeScreen(judged, c.right, true));
     }
 }
 

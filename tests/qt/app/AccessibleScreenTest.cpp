@@ -86,6 +86,38 @@ TEST(ScreenDescription, TellsWhatEachScreenShows)
         EXPECT_EQ(Told(DescribeScreen(c.state, c.verdict)), c.told) << c.shows;
 }
 
+// What a screen reader says as each screen comes: the verdict alone while its mark is drawn, before
+// the count or anything of the next question; the question again after the pause, though its mark
+// stays readable.
+struct SpokenCase {
+    const char* shows;
+    GameState state;
+    std::optional<bool> verdict;
+    bool inPause;
+    const char* spoken;
+};
+
+const SpokenCase spokenCases[] = {
+    {"the title and what starts a game", InPhase(GamePhase::Title), std::nullopt, false,
+     "タイトル。スペースキーかクリックで開始"},
+    {"the title behind the dialog: the same, so nothing new", InPhase(GamePhase::Setup), std::nullopt, false,
+     "タイトル。スペースキーかクリックで開始"},
+    {"a question: the name, the count, each symbol after the arrow key that picks it", QuizState(6, {6, 0, 1, 2}, 5),
+     std::nullopt, false, "窒素。残り005問。上 N、左 H、下 He、右 Li"},
+    {"a right answer's pause: the verdict alone", QuizState(6, {6, 0, 1, 2}, 5), true, true, "正解"},
+    {"a wrong answer's pause: the verdict alone", QuizState(6, {6, 0, 1, 2}, 5), false, true, "不正解"},
+    {"after a wrong answer's pause: the same question again", QuizState(6, {6, 0, 1, 2}, 5), false, false,
+     "窒素。残り005問。上 N、左 H、下 He、右 Li"},
+    {"the result: its four lines in order, without the last verdict", Result(1, 103, 30, 1, 96.7741935), true, false,
+     "元素記号修得率 --  96.77%。元素記号暗記幅 -- 001～103。出題数 ----------  030。不正解数 --------  001"},
+};
+
+TEST(ScreenDescription, SpeaksWhatAPlayerNeedsFirst)
+{
+    for (const SpokenCase& c : spokenCases)
+        EXPECT_EQ(DescribeScreen(c.state, c.verdict, c.inPause).spoken, c.spoken) << c.shows;
+}
+
 // A press on a choice lands where a click chooses that choice.
 TEST(ScreenDescription, ChoicesArePressedInsideTheirBoxes)
 {
@@ -105,12 +137,12 @@ struct ChangesCase {
     AccessibleChanges announced;
 };
 
-AccessibleScreen Described(const GameState& state, std::optional<bool> verdict = std::nullopt)
+AccessibleScreen Described(const GameState& state, std::optional<bool> verdict = std::nullopt, bool inPause = false)
 {
-    return DescribeScreen(state, verdict);
+    return DescribeScreen(state, verdict, inPause);
 }
 
-AccessibleScreen Items(std::vector<AccessibleItem> items) { return {"画面", "", false, std::move(items)}; }
+AccessibleScreen Items(std::vector<AccessibleItem> items) { return {"画面", "", false, std::move(items), {}}; }
 
 AccessibleItem Item(AccessibleRole role, const char* name, CRect bounds = CRect(0, 0, 10, 10))
 {
@@ -121,23 +153,27 @@ const ChangesCase changesCases[] = {
     {"the game starts: the title's items go, the question's come",
      Described(InPhase(GamePhase::Setup)),
      Described(QuizState(6, {6, 0, 1, 2}, 29)),
-     {true, true, true, {1, 0}, {0, 1, 2, 3, 4, 5}, {}, {}}},
+     {true, true, true, {1, 0}, {0, 1, 2, 3, 4, 5}, {}, {}, true}},
     {"the dialog opens over the title: nothing a reader hears",
      Described(InPhase(GamePhase::Title)),
      Described(InPhase(GamePhase::Setup)),
      {}},
-    {"a verdict is drawn: its mark comes",
+    {"a verdict is drawn: its mark comes, and it is what is said",
      Described(QuizState(6, {6, 0, 1, 2}, 5)),
+     Described(QuizState(6, {6, 0, 1, 2}, 5), false, true),
+     {false, false, false, {}, {6}, {}, {}, true}},
+    {"a verdict's pause ends on the same question: the question is said again",
+     Described(QuizState(6, {6, 0, 1, 2}, 5), false, true),
      Described(QuizState(6, {6, 0, 1, 2}, 5), false),
-     {false, false, false, {}, {6}, {}, {}}},
+     {false, false, false, {}, {}, {}, {}, true}},
     {"the next question: the name, the count and the changed symbols are renamed, the mark stays",
      Described(QuizState(6, {6, 0, 1, 2}, 5), true),
      Described(QuizState(7, {6, 7, 1, 0}, 4), true),
-     {false, false, false, {}, {}, {0, 1, 3, 5}, {}}},
+     {false, false, false, {}, {}, {0, 1, 3, 5}, {}, true}},
     {"the last answer: the quiz goes, the result comes",
      Described(QuizState(6, {6, 0, 1, 2}, 0), true),
      Described(Result(1, 103, 30, 1, 96.7741935), true),
-     {true, true, true, {6, 5, 4, 3, 2, 1, 0}, {0, 1, 2, 3, 4}, {}, {}}},
+     {true, true, true, {6, 5, 4, 3, 2, 1, 0}, {0, 1, 2, 3, 4}, {}, {}, true}},
     {"an item of another role in the same place is another item, and so are those after it",
      Items({Item(AccessibleRole::Text, "a"), Item(AccessibleRole::Button, "b"), Item(AccessibleRole::Text, "c")}),
      Items({Item(AccessibleRole::Text, "a"), Item(AccessibleRole::Text, "b"), Item(AccessibleRole::Text, "c")}),
@@ -160,6 +196,7 @@ TEST(ScreenDescription, AnnouncesWhatChanged)
         EXPECT_EQ(got.added, want.added) << c.change;
         EXPECT_EQ(got.renamed, want.renamed) << c.change;
         EXPECT_EQ(got.redescribed, want.redescribed) << c.change;
+        EXPECT_EQ(got.spokenChanged, want.spokenChanged) << c.change;
     }
 }
 

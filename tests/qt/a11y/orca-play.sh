@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# A blind player's game on Linux: Orca listens on a virtual X server with a window manager, on a
+# session bus of its own with the accessibility bus, and speaks through a speech-dispatcher of its
+# own whose one output module appends each message to a transcript. orca_play.py plays a whole
+# game by keyboard from what the transcript says.
+# Usage: orca-play.sh TOVIK ELEMENTTABLE.cpp
+set -uo pipefail
+tovik=$1 table=$2
+here=$(cd "$(dirname "$0")" && pwd)
+work=$PWD/orca-play
+if [ -z "${TOVIK_ORCA_BUS:-}" ]; then
+  for tool in dbus-run-session /usr/libexec/at-spi-bus-launcher Xvfb openbox orca speech-dispatcher xdotool \
+    /usr/lib/speech-dispatcher-modules/sd_generic /usr/bin/python3; do
+    command -v "$tool" >/dev/null || {
+      echo "$tool is missing (Debian packages dbus, at-spi2-core, xvfb, openbox, orca, speech-dispatcher, xdotool)"
+      exit 1
+    }
+  done
+  rm -rf "$work" && mkdir -p "$work/home" "$work/runtime" "$work/tmp" && chmod 700 "$work/runtime" || exit 2
+  # Everything the session's programs write stays in the build tree.
+  export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/home/.config \
+    XDG_DATA_HOME=$work/home/.local/share XDG_CACHE_HOME=$work/home/.cache XDG_STATE_HOME=$work/home/.local/state \
+    TMPDIR=$work/tmp
+  TOVIK_ORCA_BUS=1 exec dbus-run-session -- bash "$0" "$@"
+fi
+
+# shellcheck source=../../support/xserver.sh
+. "$here/../../support/xserver.sh"
+# Orca's own words (roles, states) in Japanese, as a Japanese player hears them.
+export LC_ALL=C.UTF-8 LANGUAGE=ja
+xvfb_pid='' bus_pid='' wm_pid='' speech_pid='' orca_pid='' app_pid=''
+cleanup() {
+  local pid
+  for pid in "$app_pid" "$orca_pid" "$speech_pid" "$wm_pid" "$bus_pid" "$xvfb_pid"; do
+    [ -n "$pid" ] && stop_process "$pid"
+  done
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM
+fail() {
+  log "FAIL: $*"
+  [ -s "$work/transcript" ] && { echo "--- spoken:"; cat "$work/transcript"; }
+  [ -s "$work/app.log" ] && { echo "--- program output:"; cat "$work/app.log"; }
+  [ -s "$work/orca.log" ] && { echo "--- Orca's output:"; cat "$work/orca.log"; }
+  echo "Orca's debug log: $work/orca.debug"
+  exit 1
+}
+
+# The speech server: its one module writes each message as a line of the transcript (line breaks
+# inside a message become spaces); what it would play goes to libao's null driver. Orca asks for its
+# locale's language (English under C.UTF-8) whatever the text: each is taken as UTF-8.
+speech=$work/speech
+echo default_driver=null >"$HOME/.libao"
+mkdir -p "$speech/modules"
+: >"$work/transcript"
+cat >"$speech/speechd.conf" <<CONF
+CommunicationMethod "unix_socket"
+SocketPath "$work/runtime/speechd.sock"
+LogLevel 3
+LogDir "$work/speech"
+AudioOutputMethod "libao"
+AddModule "transcript" "sd_generic" "transcript.conf"
+DefaultModule "transcript"
+DefaultLanguage "ja"
+CONF
+cat >"$speech/modules/transcript.conf" <<CONF
+GenericExecuteSynth "printf '%s\\\\n' \\'\$DATA\\' | tr '\\\\n' ' ' >>$work/transcript; echo >>$work/transcript"
+GenericLanguage "ja" "ja" "utf-8"
+GenericLanguage "en" "en" "utf-8"
+GenericLanguage "en-US" "en" "utf-8"
+AddVoice "ja" "MALE1" "ja"
+CONF
+
+: >"$work/display"
+start_xvfb "$work" -dpi 96 || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+/usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &
+bus_pid=$!
+wait_for 10000 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+  >/dev/null 2>&1 || fail "the accessibility bus did not start: $(cat "$work/bus.log")"
+openbox --config-file /dev/null >"$work/wm.log" 2>&1 &
+wm_pid=$!
+speech-dispatcher -s -t 0 -C "$speech" -S "$work/runtime/speechd.sock" >"$work/speechd.out" 2>&1 &
+speech_pid=$!
+wait_for 10000 test -S "$work/runtime/speechd.sock" || fail "speech-dispatcher did not start: $(cat "$work/speechd.out")"
+export SPEECHD_ADDRESS=unix_socket:$work/runtime/speechd.sock
+log "Xvfb on $DISPLAY, accessibility bus (pid $bus_pid), openbox (pid $wm_pid), speech-dispatcher (pid $speech_pid)"
+
+mkdir -p "$work/orca"
+cp "$here/orca-settings.conf" "$work/orca/user-settings.conf"
+PYTHONUNBUFFERED=1 orca --replace --user-prefs="$work/orca" --debug-file="$work/orca.debug" >"$work/orca.log" 2>&1 &
+orca_pid=$!
+# The program comes once Orca listens (its first words are that it is on), so that Orca meets its
+# window as it opens.
+wait_for 60000 test -s "$work/transcript" || fail "Orca said nothing within 60 s: $(cat "$work/orca.log")"
+log "Orca (pid $orca_pid) speaks"
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$tovik" >"$work/app.log" 2>&1 &
+app_pid=$!
+/usr/bin/python3 "$here/orca_play.py" "$work/transcript" "$table" || fail "the game as spoken failed"
+kill -0 "$app_pid" 2>/dev/null || fail "the program ended during the game"
+log "PASS"

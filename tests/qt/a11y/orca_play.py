@@ -1,0 +1,139 @@
+#!/usr/bin/python3
+"""A blind player's game: plays a whole game by keyboard alone (xdotool), from nothing but what
+Orca speaks, read from the speech server's transcript (one message a line).
+
+Usage: orca_play.py TRANSCRIPT ELEMENTTABLE.cpp
+Starts a game of 10 questions with the dialog's keys, hears each question's name and its four
+symbols with their arrow keys before answering, answers the third question wrongly once, hears the
+verdict first after each answer, the same question again after the wrong one, the result's four
+lines once, and the title again. Exits 0 when all of it was heard in that order, 1 with the reason.
+"""
+import re
+import subprocess
+import sys
+import time
+
+TRANSCRIPT = sys.argv[1]
+QUESTIONS = 10
+WRONG_AT = 3  # the question answered wrongly first
+KEYS = {"上": "Up", "左": "Left", "下": "Down", "右": "Right"}
+T0 = time.monotonic()
+
+
+def log(text):
+    print(f"[{time.monotonic() - T0:7.3f}] {text}", flush=True)
+
+
+def fail(text):
+    log(f"FAIL: {text}")
+    sys.exit(1)
+
+
+def element_table(path):
+    rows = re.findall(r'\{"([^"]+)", "([A-Za-z]+)"\}', open(path, encoding="utf-8").read())
+    if len(rows) != 103:
+        fail(f"{path}: {len(rows)} elements read, not 103")
+    return dict(rows)
+
+
+SYMBOL_OF = element_table(sys.argv[2])
+
+
+def spoken():
+    with open(TRANSCRIPT, encoding="utf-8") as f:
+        return [line.strip() for line in f if line.strip()]
+
+
+def hear(what, test, since, timeout=20.0):
+    """Waits until test(line) holds for a message spoken after the first since; returns the place
+    of that message and what test gave. Fails after timeout seconds."""
+    end = time.monotonic() + timeout
+    while True:
+        lines = spoken()
+        for i in range(since, len(lines)):
+            found = test(lines[i])
+            if found:
+                return i, found
+        if time.monotonic() > end:
+            fail(f"not heard within {timeout:.0f} s: {what}; heard since: {lines[since:]}")
+        time.sleep(0.05)
+
+
+def key(*names):
+    subprocess.run(["xdotool", "key", "--delay", "50", *names], check=True)
+
+
+def typed(text):
+    subprocess.run(["xdotool", "type", "--delay", "50", text], check=True)
+
+
+VERDICT = re.compile(r"(?:\S+ )?(正解|不正解)\.?")
+CHOICE = r"([上左下右]) ([A-Za-z]+)"
+QUESTION = re.compile(rf"(\S+)。残り(\d{{3}})問。{CHOICE}、{CHOICE}、{CHOICE}、{CHOICE}")
+
+# --- the title and the settings dialog
+at, _ = hear("the title's hint", lambda l: "スペースキーかクリックで開始" in l, 0, timeout=60)
+key("space")
+at, _ = hear("the settings dialog's name", lambda l: "開始前設定" in l, at + 1)
+key("Tab")
+at, _ = hear("the last element's box, on Tab", lambda l: "番まで" in l, at + 1)
+key("Tab")
+at, _ = hear("the question count's box, on Tab", lambda l: l.startswith("問 "), at + 1)
+typed(str(QUESTIONS))
+key("Return")
+
+# --- the game
+remaining = QUESTIONS - 1
+wrong = 0
+previous = None
+while True:
+    at, q = hear(f"a question with 残り{remaining:03d}問", QUESTION.search, at + 1)
+    name, count = q.group(1), int(q.group(2))
+    heard_keys, symbols = q.groups()[2::2], q.groups()[3::2]
+    log(f"heard {q.group(0)}")
+    if count != remaining:
+        fail(f"the count is heard as {count:03d}, not {remaining:03d}")
+    symbol = SYMBOL_OF.get(name)
+    if symbol is None:
+        fail(f"the question {name!r} is no element's name")
+    if symbols.count(symbol) != 1:
+        fail(f"{symbols} do not hold {symbol}, the symbol of {name}, once")
+    if sorted(heard_keys) != sorted(KEYS):
+        fail(f"the choices are heard with the keys {heard_keys}, not each arrow key once")
+    if previous == "wrong" and q.group(0) != asked:
+        fail(f"after the wrong answer {q.group(0)!r} was asked, not {asked!r} again")
+    asked = q.group(0)
+    wrongly = previous is None and QUESTIONS - remaining == WRONG_AT and wrong == 0
+    slot = symbols.index(symbol)
+    if wrongly:
+        slot = (slot + 1) % 4
+    # The key as heard: a choice told with the wrong key is answered wrongly.
+    key(KEYS[heard_keys[slot]])
+    at, first = hear("the verdict", lambda l: l, at + 1)
+    # Orca may say the role of what it reads first, a word before the text.
+    verdict = VERDICT.fullmatch(first)
+    want = "不正解" if wrongly else "正解"
+    log(f"answered {symbols[slot]}: heard {first!r} first")
+    if not verdict or verdict.group(1) != want:
+        fail(f"the first thing heard after answering {symbols[slot]} for {name} is {first!r}, not {want!r}")
+    if wrongly:
+        wrong += 1
+        previous = "wrong"
+        continue
+    previous = None
+    if remaining == 0:
+        break
+    remaining -= 1
+
+# --- the result, once, and the title again
+expected = [r"元素記号修得率 -- +\d+\.\d\d%", r"元素記号暗記幅 -- 001[～~]103", rf"出題数 -+ +{QUESTIONS:03d}",
+            rf"不正解数 -+ +{wrong:03d}"]
+result = re.compile("。".join(expected))
+at, _ = hear("the result's four lines", result.search, at + 1)
+log(f"heard the result: {spoken()[at]}")
+key("space")
+back, _ = hear("the title again", lambda l: "スペースキーかクリックで開始" in l, at + 1)
+again = [l for l in spoken()[at + 1:back] if result.search(l)]
+if again:
+    fail(f"the result was heard {len(again) + 1} times")
+log(f"played {QUESTIONS} questions, {wrong} wrong, by ear")
