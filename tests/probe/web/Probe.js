@@ -97,8 +97,10 @@ Module.probe = (function () {
   }
 
   // --- message boxes -------------------------------------------------------------------------
-  // Watchers record each message box that opens (its text, caption and owner's caption) and
-  // close it with its OK button; the closers also cancel the program's dialogs with Esc.
+  // Watchers record each message box (its text, caption and owner's caption) from the page's
+  // notice of the new window, which comes before any input can close it: every watcher alive
+  // records it, whichever of them closes it. From their timers they close each box with its OK
+  // button; the closers also count and cancel the program's dialogs with Esc.
   const watchers = new Map();
   let nextWatcher = 1;
   const closing = new WeakSet();  // a box one watcher closes, which no other clicks into
@@ -114,18 +116,30 @@ Module.probe = (function () {
   function watch(closeDialogs) {
     const id = nextWatcher++;
     const w = { shown: [], dialogs: 0, busy: false, seen: new WeakSet() };
+    const recordOpened = () => {
+      for (const win of document.querySelectorAll('.modal-layer > .window')) {
+        if (w.seen.has(win)) continue;
+        w.seen.add(win);
+        if (win.classList.contains('message-box')) {
+          w.shown.push(shownMessage(win));
+          if (closeDialogs) w.dialogs++;
+        } else if (closeDialogs && win.classList.contains('dialog')) {
+          w.dialogs++;
+        }
+      }
+    };
+    w.opened = new MutationObserver(recordOpened);
+    w.opened.observe(document.body, { childList: true, subtree: true });
+    recordOpened();
     w.timer = setInterval(async () => {
       if (w.busy) return;
       w.busy = true;
       for (const win of document.querySelectorAll('.modal-layer > .window')) {
         if (win.classList.contains('message-box')) {
-          if (!w.seen.has(win)) { w.shown.push(shownMessage(win)); if (closeDialogs) w.dialogs++; }
-          w.seen.add(win);
           const ok = win.querySelector('.push-button');
           if (ok && !closing.has(win)) { closing.add(win); await clickElement(ok); }
         } else if (closeDialogs && win.classList.contains('dialog') && !win.probeCancelled) {
           win.probeCancelled = true;
-          w.dialogs++;
           await key(0x1B, 0);
         }
       }
@@ -147,6 +161,7 @@ Module.probe = (function () {
   function unwatch(id) {
     const w = watchers.get(id);
     clearInterval(w.timer);
+    w.opened.disconnect();
     if (w.choosers) w.choosers.disconnect();
     watchers.delete(id);
   }
