@@ -17,27 +17,11 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 import pyatspi  # noqa: E402
 
+from player import element_table, fail, log  # noqa: E402
+
 PID = int(sys.argv[1])
 QUESTIONS = 10
 WRONG_AT = 3  # the question answered wrongly first
-T0 = time.monotonic()
-
-
-def log(text):
-    print(f"[{time.monotonic() - T0:7.3f}] {text}", flush=True)
-
-
-def fail(text):
-    log(f"FAIL: {text}")
-    sys.exit(1)
-
-
-def element_table(path):
-    rows = re.findall(r'\{"([^"]+)", "([A-Za-z]+)"\}', open(path, encoding="utf-8").read())
-    if len(rows) != 103:
-        fail(f"{path}: {len(rows)} elements read, not 103")
-    return dict(rows)
-
 
 SYMBOL_OF = element_table(sys.argv[2])
 

@@ -13,28 +13,12 @@ import subprocess
 import sys
 import time
 
+from player import element_table, fail, log
+
 TRANSCRIPT = sys.argv[1]
 QUESTIONS = 10
 WRONG_AT = 3  # the question answered wrongly first
 KEYS = {"上": "Up", "左": "Left", "下": "Down", "右": "Right"}
-T0 = time.monotonic()
-
-
-def log(text):
-    print(f"[{time.monotonic() - T0:7.3f}] {text}", flush=True)
-
-
-def fail(text):
-    log(f"FAIL: {text}")
-    sys.exit(1)
-
-
-def element_table(path):
-    rows = re.findall(r'\{"([^"]+)", "([A-Za-z]+)"\}', open(path, encoding="utf-8").read())
-    if len(rows) != 103:
-        fail(f"{path}: {len(rows)} elements read, not 103")
-    return dict(rows)
-
 
 SYMBOL_OF = element_table(sys.argv[2])
 
