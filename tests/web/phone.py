@@ -262,7 +262,8 @@ def main():
             'return document.querySelector(".frame").getBoundingClientRect().bottom <= innerHeight'))
         play(p)
 
-        # A desktop's window of 800 x 600 zoomed to 200 %: the game starts with nothing scrolled.
+        # A desktop's window of 800 x 600 zoomed to 200 %, as the page sees it (a viewport of 400 x 300 at
+        # two device pixels to the pixel): the game starts with nothing scrolled.
         p.emulate(400, 300, 2, False)
         p.wait('the frame to fit the zoomed page', lambda: driver.execute_script(
             'return document.querySelector(".frame").getBoundingClientRect().right <= innerWidth'))
