@@ -66,6 +66,15 @@ image.onload = () => {
 image.src = 'data:image/png;base64,' + png;
 '''
 
+# The share of the view's canvas that is not white (the title's logo and notice: about 0.017).
+INKED_JS = r'''
+const v = document.querySelector('canvas.view');
+const data = v.getContext('2d').getImageData(0, 0, v.width, v.height).data;
+let inked = 0;
+for (let i = 0; i < data.length; i += 4) if (data[i] + data[i + 1] + data[i + 2] < 600) inked++;
+return inked / (data.length / 4);
+'''
+
 # The view's accessible mirror: the screen's name, its texts, and its buttons' names and places in the
 # view's client area.
 MIRROR_JS = r'''
@@ -260,6 +269,8 @@ def main():
         p.emulate(844, 390, 3, True)
         p.wait('the frame to fit the landscape', lambda: driver.execute_script(
             'return document.querySelector(".frame").getBoundingClientRect().bottom <= innerHeight'))
+        # Its canvas made anew at the new size, the title is drawn on it again.
+        p.wait('the title drawn again', lambda: driver.execute_script(INKED_JS) > 0.01)
         play(p)
 
         # A desktop's window of 800 x 600 zoomed to 200 %, as the page sees it (a viewport of 400 x 300 at
