@@ -15,15 +15,18 @@ mergeInto(LibraryManager.library, {
   $TovikFrame: {
     el: null, caption: null, title: '', menubar: null, popups: [], accelerators: [], view: null, viewId: 0,
     clientWidth: 0, clientHeight: 0, openMenu: -1, minimized: false,
+    place: { x: 0, y: 0, width: 0, height: 0 }, scale: 1,
     ended: false,
 
-    create: function (title, cx, cy, style, iconUrl) {
+    create: function (title, x, y, cx, cy, style, iconUrl) {
       const frame = TovikFrame, el = TovikElements.el, Kind = TovikConst.EventKind;
       const page = TovikElements.pageRoot();
       page.textContent = '';
       frame.el = el('div', 'frame', page);
       frame.el.style.width = cx + 'px';
       frame.el.style.height = cy + 'px';
+      frame.place = { x, y, width: cx, height: cy };
+      frame.fit();
       const bar = el('div', 'caption', frame.el);
       if (iconUrl) {
         el('img', 'caption-icon', bar).src = iconUrl;
@@ -66,7 +69,8 @@ mergeInto(LibraryManager.library, {
       frame.el.remove();
       delete TovikCanvas.canvases[frame.viewId];
       Object.assign(frame, { el: null, caption: null, menubar: null, popups: [], accelerators: [], view: null, viewId: 0,
-                             openMenu: -1, minimized: false });
+                             openMenu: -1, minimized: false, scale: 1 });
+      TovikElements.pageRoot().style.zoom = '';
       TovikMirror.forget();
     },
 
@@ -81,6 +85,7 @@ mergeInto(LibraryManager.library, {
       frame.minimized = minimized;
       frame.el.classList.toggle('minimized', minimized);
       if (!minimized) {
+        frame.fitView();
         TovikMirror.place();
         TovikQueue.post(TovikConst.EventKind.Paint, frame.viewId);
         frame.view.focus();
@@ -231,25 +236,60 @@ mergeInto(LibraryManager.library, {
         // The second press of a double click is a double click, which the view leaves alone.
         if (e.detail > 1 && e.detail % 2 === 0) return;
         frame.view.focus();
-        const r = frame.view.getBoundingClientRect();
-        TovikQueue.post(TovikConst.EventKind.LButtonDown, frame.viewId, Math.floor(e.clientX - r.left),
-                        Math.floor(e.clientY - r.top));
+        // In the view's pixels, as the canvas is drawn: its box is the client area's width scaled.
+        const r = frame.view.getBoundingClientRect(), per = frame.clientWidth / r.width;
+        TovikQueue.post(TovikConst.EventKind.LButtonDown, frame.viewId, Math.floor((e.clientX - r.left) * per),
+                        Math.floor((e.clientY - r.top) * per));
       });
       document.addEventListener('mousedown', (e) => {
         if (frame.openMenu >= 0 && !frame.menubar.contains(e.target)) frame.closeMenu();
       });
+      window.addEventListener('resize', frame.refit);
       frame.watchRatio();
     },
 
-    // The canvas has the device's pixels, at any zoom and on any screen.
+    // The frame at the program's place and size where the viewport has room for them, else scaled
+    // down whole to fit it with a narrow margin (a phone's screen, a page zoomed in). The scale is
+    // the page root's zoom, so that the dialogs and message boxes over the frame scale with it and
+    // keep their places beside it: inside the root every length stays the program's pixels.
+    Margin: 8,
+    fit: function () {
+      const frame = TovikFrame, p = frame.place, m = frame.Margin;
+      const w = document.documentElement.clientWidth, h = document.documentElement.clientHeight;
+      const s = Math.max(0.1, Math.min(1, (w - 2 * m) / p.width, (h - 2 * m) / p.height));
+      const at = (place, room, size) => Math.max(m, Math.min(place, (room - size * s) / 2));
+      frame.scale = s;
+      TovikElements.pageRoot().style.zoom = s === 1 ? '' : s;
+      frame.el.style.left = at(p.x, w, p.width) / s + 'px';
+      frame.el.style.top = at(p.y, h, p.height) / s + 'px';
+    },
+    refit: function () {
+      const frame = TovikFrame;
+      if (!frame.el) return;
+      frame.fit();
+      if (frame.clientWidth && frame.fitView()) TovikQueue.post(TovikConst.EventKind.Paint, frame.viewId);
+    },
+
+    // The canvas has the device's pixels, at any zoom, scale and screen, and is shown one to one:
+    // sharp. At the program's own size that needs no layout (none before the first frame). Scaled,
+    // the view is given a whole number of the page's pixels and moved onto their grid, where the
+    // layout's rounding of the scaled frame left it between two.
     fitView: function () {
       const frame = TovikFrame;
-      const r = window.devicePixelRatio || 1;
+      if (frame.minimized) return false;  // restored, it fits again
+      const r = window.devicePixelRatio || 1, s = frame.scale;
       const c = TovikCanvas.canvases[frame.viewId];
-      c.ratio = r;
-      frame.view.style.width = frame.clientWidth + 'px';
-      frame.view.style.height = frame.clientHeight + 'px';
-      const w = Math.ceil(frame.clientWidth * r), h = Math.ceil(frame.clientHeight * r);
+      const cssWidth = s === 1 ? frame.clientWidth : Math.round(frame.clientWidth * s);
+      const cssHeight = s === 1 ? frame.clientHeight : Math.round(frame.clientHeight * s);
+      c.ratio = r * cssWidth / frame.clientWidth;
+      frame.view.style.width = cssWidth / s + 'px';
+      frame.view.style.height = cssHeight / s + 'px';
+      if (s !== 1) {
+        const b = frame.view.getBoundingClientRect();
+        frame.el.style.left = parseFloat(frame.el.style.left) + (Math.round(b.left) - b.left) / s + 'px';
+        frame.el.style.top = parseFloat(frame.el.style.top) + (Math.round(b.top) - b.top) / s + 'px';
+      }
+      const w = Math.ceil(cssWidth * r), h = Math.ceil(cssHeight * r);
       if (frame.view.width !== w || frame.view.height !== h) {
         frame.view.width = w;
         frame.view.height = h;
@@ -262,7 +302,7 @@ mergeInto(LibraryManager.library, {
     watchRatio: function () {
       const media = matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)');
       media.addEventListener('change', () => {
-        if (TovikFrame.fitView()) TovikQueue.post(TovikConst.EventKind.Paint, TovikFrame.viewId);
+        TovikFrame.refit();
         TovikFrame.watchRatio();
       }, { once: true });
     },
@@ -293,8 +333,8 @@ mergeInto(LibraryManager.library, {
   },
 
   tovik_create_frame__deps: ['$TovikFrame', '$TovikElements'],
-  tovik_create_frame: function (title, cx, cy, style, iconPath) {
-    return TovikFrame.create(UTF8ToString(title), cx, cy, style, TovikElements.fileUrl(iconPath));
+  tovik_create_frame: function (title, x, y, cx, cy, style, iconPath) {
+    return TovikFrame.create(UTF8ToString(title), x, y, cx, cy, style, TovikElements.fileUrl(iconPath));
   },
   tovik_destroy_frame__deps: ['$TovikFrame'],
   tovik_destroy_frame: function () { TovikFrame.destroy(); },

@@ -30,12 +30,12 @@ mergeInto(LibraryManager.library, {
       close.tabIndex = -1;
       close.title = '閉じる';
       close.addEventListener('click', onClose);
-      // Placed as the framework places a dialog without a position of its own: over its owner.
+      // Placed as the framework places a dialog without a position of its own: over its owner. In
+      // the page root's own pixels, which its zoom (the frame's scale) leaves unchanged.
       const owner = dialogs.length ? dialogs[dialogs.length - 1].el : TovikFrame.el;
       if (owner) {
-        const o = owner.getBoundingClientRect();
-        win.style.left = (o.left + window.scrollX + 24) + 'px';
-        win.style.top = (o.top + window.scrollY + 24) + 'px';
+        win.style.left = (owner.offsetLeft + 24) + 'px';
+        win.style.top = (owner.offsetTop + 24) + 'px';
       }
       return win;
     },
@@ -230,6 +230,11 @@ mergeInto(LibraryManager.library, {
       const c = TovikModal.controlOf(serial, id);
       if (c && c.tagName === 'INPUT') c.value = text;
     },
+    // Still a text box: only the keyboard a touch screen offers for it changes.
+    setEditNumeric: function (serial, id) {
+      const c = TovikModal.controlOf(serial, id);
+      if (c && c.tagName === 'INPUT') c.inputMode = 'numeric';
+    },
     radioChecked: function (serial, id) {
       const c = TovikModal.controlOf(serial, id);
       return c && c.input ? (c.input.checked ? 1 : 0) : -1;
@@ -307,6 +312,8 @@ mergeInto(LibraryManager.library, {
   tovik_edit_text: function (d, id, buffer, size) { stringToUTF8(TovikModal.editText(d, id) || '', buffer, size); },
   tovik_set_edit_text__deps: ['$TovikModal'],
   tovik_set_edit_text: function (d, id, text) { TovikModal.setEditText(d, id, UTF8ToString(text)); },
+  tovik_set_edit_numeric__deps: ['$TovikModal'],
+  tovik_set_edit_numeric: function (d, id) { TovikModal.setEditNumeric(d, id); },
   tovik_radio_checked__deps: ['$TovikModal'],
   tovik_radio_checked: function (d, id) { return TovikModal.radioChecked(d, id); },
   tovik_set_radio_checked__deps: ['$TovikModal'],
