@@ -161,8 +161,9 @@ mergeInto(LibraryManager.library, {
       if ((m = /^F([0-9]+)$/.exec(code)) && +m[1] >= 1 && +m[1] <= 24) return 0x6F + +m[1];
       return TovikFrame.CodeKeys[code] || 0xFF;
     },
-    accelerator: function (e, vk) {
-      const C = TovikConst;
+    // The accelerator table's command for a key; 0 for none.
+    commandOf: function (e) {
+      const C = TovikConst, vk = TovikFrame.virtualKey(e);
       const held = (e.shiftKey ? C.FSHIFT : 0) | (e.ctrlKey ? C.FCONTROL : 0) | (e.altKey ? C.FALT : 0);
       for (const a of TovikFrame.accelerators)
         if (a.key === vk && (a.flags & (C.FSHIFT | C.FCONTROL | C.FALT)) === held) return a.command;
@@ -213,12 +214,12 @@ mergeInto(LibraryManager.library, {
     KeyKinds: {
       // The accelerator table's, as commands; also Alt+Backspace, held with Alt.
       accelerator: {
-        is: (e) => TovikFrame.accelerator(e, TovikFrame.virtualKey(e)) !== 0,
-        take: (e) => { TovikQueue.post(TovikConst.EventKind.Command, 0, TovikFrame.accelerator(e, TovikFrame.virtualKey(e))); return true; },
+        is: (e) => TovikFrame.commandOf(e) !== 0,
+        take: (e) => { TovikQueue.post(TovikConst.EventKind.Command, 0, TovikFrame.commandOf(e)); return true; },
       },
       // The same keys under a modal window: the disabled frame's, which do nothing.
       disabledAccelerator: {
-        is: (e) => TovikFrame.accelerator(e, TovikFrame.virtualKey(e)) !== 0,
+        is: (e) => TovikFrame.commandOf(e) !== 0,
         take: () => true,
       },
       // Alt with a menu's mnemonic opens that menu.
@@ -227,13 +228,13 @@ mergeInto(LibraryManager.library, {
         take: (e) => { TovikFrame.openMenuAt(TovikFrame.popupOfKey(e)); return true; },
       },
       // Alt alone and F10, the system's keys for a window's menu: kept from the browser's menu
-      // bar, which would take the keyboard (a lone Alt's release is stopped too: onKeyUp).
+      // bar, which would take the keyboard (a lone Alt's release too: onKeyUp).
       systemKey: {
         is: (e) => (e.key === 'Alt' && !e.ctrlKey && !e.metaKey) || (e.code === 'F10' && !e.ctrlKey && !e.altKey && !e.metaKey),
         take: () => true,
       },
-      // The open menu's: every key without Ctrl, Alt, or a browser's function key; Tab closes the
-      // menu and then leaves the game as from the view.
+      // The open menu's: every key without Ctrl or a browser's function key (Alt and F10 close
+      // it); Tab closes the menu and then leaves the game as from the view.
       menuKey: {
         is: (e) => !e.ctrlKey && !e.metaKey && !TovikFrame.browserFunctionKey(e),
         take: (e) => {
@@ -272,7 +273,7 @@ mergeInto(LibraryManager.library, {
     // Ctrl+L, zoom, reload, Alt+D, Alt+Left, Ctrl+1, Ctrl+Tab, Tab out of the game...).
     KeyRule: {
       view: ['accelerator', 'mnemonic', 'systemKey', 'viewKey'],
-      menu: ['systemKey', 'menuKey'],
+      menu: ['menuKey'],
       dialog: ['editKey', 'dialogKey', 'disabledAccelerator', 'systemKey'],
       messageBox: ['messageBoxKey', 'disabledAccelerator', 'systemKey'],
       minimized: [],
@@ -295,23 +296,24 @@ mergeInto(LibraryManager.library, {
     },
 
     // The page's one key handler (capturing, on the document), for the frame and the dialogs alike.
-    altAlone: false,
+    loneAlt: false,  // the last key pressed was Alt, and taken
     onKeyDown: function (e) {
       const frame = TovikFrame;
-      frame.altAlone = e.key === 'Alt' && !e.repeat ? true : e.key === 'Alt' && frame.altAlone;
+      frame.loneAlt = false;
       for (const name of frame.KeyRule[frame.keyState()]) {
         const kind = frame.KeyKinds[name];
         if (!kind.is(e)) continue;
-        if (kind.take(e)) e.preventDefault();
+        const taken = kind.take(e);
+        if (taken) e.preventDefault();
+        frame.loneAlt = taken && e.key === 'Alt';
         return;
       }
     },
     // A lone Alt's release would give the browser's menu bar the keyboard (Firefox).
     onKeyUp: function (e) {
-      const frame = TovikFrame;
-      if (e.key !== 'Alt' || !frame.altAlone) return;
-      frame.altAlone = false;
-      if (frame.KeyRule[frame.keyState()].includes('systemKey')) e.preventDefault();
+      if (e.key !== 'Alt' || !TovikFrame.loneAlt) return;
+      TovikFrame.loneAlt = false;
+      e.preventDefault();
     },
     installKeys: function () {
       document.addEventListener('keydown', TovikFrame.onKeyDown, true);
