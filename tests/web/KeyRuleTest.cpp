@@ -50,6 +50,8 @@ EM_JS(void, keyrule_neighbours, (), {
     root.before(button("keyrule-before"));
     root.after(button("keyrule-after"));
 });
+EM_ASYNC_JS(int, keyrule_press, (unsigned vk, int cdpModifiers), { return await Module.keyRulePress(vk, cdpModifiers); });
+EM_JS(int, keyrule_menu_open, (), { return !!document.querySelector(".frame .menu-popup:not([hidden])"); });
 // Where the focus is: 1 the button before the game, 2 the one after it, 0 elsewhere.
 EM_JS(int, keyrule_focused_neighbour, (), {
     const id = document.activeElement && document.activeElement.id;
@@ -328,6 +330,35 @@ TEST_F(KeyRule, TabLeavesTheGame)
             ASSERT_TRUE(shell.GiveFocusToView());
         }
     }
+}
+
+// With a menu open its keys are its own (another menu's mnemonic opens that one, Esc closes it),
+// the browser's stay the browser's, and Tab closes it and leaves the game.
+TEST_F(KeyRule, InAnOpenMenu)
+{
+    keyrule_neighbours();
+    const auto press = [](const KeyRow& row) { return keyrule_press(row.vk, CdpModifiers(row.modifiers)); };
+    const KeyRow altG{"Alt+G", 'G', Modifier::Alt};
+    ASSERT_EQ(press(altG), Seen | Prevented);
+    ASSERT_TRUE(keyrule_menu_open());
+    for (const KeyRow& row : browserKeys) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(press(row), Seen);
+    }
+    EXPECT_EQ(press({"Down", Key::Down, Modifier::None}), Seen | Prevented);
+    EXPECT_EQ(press({"Alt+H", 'H', Modifier::Alt}), Seen | Prevented);  // the other menu's mnemonic
+    EXPECT_TRUE(keyrule_menu_open());
+    EXPECT_EQ(press({"Esc", Key::Escape, Modifier::None}), Seen | Prevented);
+    EXPECT_FALSE(keyrule_menu_open());
+    ASSERT_EQ(press(altG), Seen | Prevented);
+    EXPECT_EQ(press({"Tab", Key::Tab, Modifier::None}), Seen);
+    EXPECT_FALSE(keyrule_menu_open());
+    EXPECT_EQ(keyrule_focused_neighbour(), 2);
+    probe::HandlePending();
+    EXPECT_EQ(shell.MenusOpened(), (std::vector<int>{0, 1, 0}));
+    EXPECT_EQ(shell.AcceleratorCommands(), std::vector<UINT>{});
+    EXPECT_EQ(shell.ViewKeyDowns(), std::vector<probe::KeyDown>{});
+    EXPECT_EQ(State().phase, GamePhase::Title);
 }
 
 // In each modal window: the browser's keys stay the browser's, the frame's accelerators do

@@ -233,10 +233,10 @@ mergeInto(LibraryManager.library, {
         is: (e) => (e.key === 'Alt' && !e.ctrlKey && !e.metaKey) || (e.code === 'F10' && !e.ctrlKey && !e.altKey && !e.metaKey),
         take: () => true,
       },
-      // The open menu's: every key without Ctrl or a browser's function key (Alt and F10 close
-      // it); Tab closes the menu and then leaves the game as from the view.
+      // The open menu's: every key without Ctrl, Alt or a browser's function key (Alt itself and
+      // F10 close it); Tab closes the menu and then leaves the game as from the view.
       menuKey: {
-        is: (e) => !e.ctrlKey && !e.metaKey && !TovikFrame.browserFunctionKey(e),
+        is: (e) => !e.ctrlKey && !e.metaKey && (!e.altKey || e.key === 'Alt') && !TovikFrame.browserFunctionKey(e),
         take: (e) => {
           if (e.key === 'Tab') { TovikFrame.closeMenu(); return false; }
           TovikFrame.menuKey(e);
@@ -273,7 +273,7 @@ mergeInto(LibraryManager.library, {
     // Ctrl+L, zoom, reload, Alt+D, Alt+Left, Ctrl+1, Ctrl+Tab, Tab out of the game...).
     KeyRule: {
       view: ['accelerator', 'mnemonic', 'systemKey', 'viewKey'],
-      menu: ['menuKey'],
+      menu: ['mnemonic', 'menuKey'],
       dialog: ['editKey', 'dialogKey', 'disabledAccelerator', 'systemKey'],
       messageBox: ['messageBoxKey', 'disabledAccelerator', 'systemKey'],
       minimized: [],
