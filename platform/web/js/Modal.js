@@ -197,7 +197,7 @@ mergeInto(LibraryManager.library, {
     mnemonicOf: function (d, e) {
       if (!e.altKey || e.ctrlKey || e.metaKey || !d) return -1;
       const letter = (e.code || '').replace(/^(Key|Digit)/, '');
-      return d.items.findIndex((c) => c.mnemonic === letter && !c.hidden && !c.disabled);
+      return d.items.findIndex((c) => c.mnemonic && c.mnemonic === letter && !c.hidden && !c.disabled);
     },
     isDialogKey: function (e) {
       const dialogs = TovikModal.dialogs, d = dialogs[dialogs.length - 1];
