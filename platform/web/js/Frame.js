@@ -7,9 +7,8 @@
 // preventDefault while the handler runs, synchronously, and the program cannot be asked then: it
 // is suspended (Asyncify) in its loop, in Sleep or in the middle of an earlier event, and takes
 // the next event out of the queue only after the handler has returned. So this module decides each
-// key as the system would, from the accelerator table, the menu bar's keys and the modal window on
-// top, and posts only what the program is to get; the rest stays the browser's (reload, zoom,
-// developer tools).
+// key by one rule (KeyRule), from the accelerator table, the menu bar's keys and the modal window
+// on top, and posts only what the program is to get; every other key stays the browser's.
 mergeInto(LibraryManager.library, {
   $TovikFrame__deps: ['$TovikConst', '$TovikQueue', '$TovikElements', '$TovikCanvas', '$TovikModal', '$TovikMirror'],
   $TovikFrame: {
@@ -175,8 +174,9 @@ mergeInto(LibraryManager.library, {
       if ((m = /^F([0-9]+)$/.exec(code)) && +m[1] >= 1 && +m[1] <= 24) return 0x6F + +m[1];
       return TovikFrame.CodeKeys[code] || 0xFF;
     },
-    accelerator: function (e, vk) {
-      const C = TovikConst;
+    // The accelerator table's command for a key; 0 for none.
+    commandOf: function (e) {
+      const C = TovikConst, vk = TovikFrame.virtualKey(e);
       const held = (e.shiftKey ? C.FSHIFT : 0) | (e.ctrlKey ? C.FCONTROL : 0) | (e.altKey ? C.FALT : 0);
       for (const a of TovikFrame.accelerators)
         if (a.key === vk && (a.flags & (C.FSHIFT | C.FCONTROL | C.FALT)) === held) return a.command;
@@ -188,7 +188,7 @@ mergeInto(LibraryManager.library, {
       const popup = frame.popups[frame.openMenu];
       const items = popup.items;
       const at = items.findIndex((i) => i.item === document.activeElement);
-      if (e.key === 'Escape') { frame.closeMenu(); return; }
+      if (e.key === 'Escape' || e.key === 'Alt' || e.code === 'F10') { frame.closeMenu(); return; }
       if (e.key === 'ArrowDown' || e.key === 'ArrowUp') {
         const step = e.key === 'ArrowDown' ? 1 : items.length - 1;
         items[(Math.max(at, 0) + (at < 0 ? 0 : step)) % items.length].item.focus();
@@ -204,32 +204,138 @@ mergeInto(LibraryManager.library, {
       if (hit) frame.chooseItem(hit.id);
     },
 
+    // Where the keyboard is: the program's windows, or elsewhere (the page around an embedded
+    // frame, the browser's own, the ended program), where no key is the program's.
+    keyState: function () {
+      const frame = TovikFrame, modal = TovikModal;
+      if (frame.ended) return 'ended';
+      if (modal.boxes.length) return 'messageBox';
+      if (modal.depth) return 'dialog';
+      if (!frame.el) return 'ended';
+      const focus = document.activeElement;
+      if (focus && focus !== document.body && !frame.el.contains(focus)) return 'elsewhere';
+      if (frame.openMenu >= 0) return 'menu';
+      return frame.minimized ? 'minimized' : 'view';
+    },
+
+    // The keys of the browser's own that are also keys without Ctrl or Alt: help, find next,
+    // reload, caret browsing, full screen, developer tools.
+    browserFunctionKey: (e) => ['F1', 'F3', 'F5', 'F7', 'F11', 'F12'].includes(e.code),
+    // The kinds of keys the program takes, each a test of the event and what taking it does;
+    // take returns whether the browser's own action is stopped (false: the focused control's own,
+    // as the browser's input does it).
+    KeyKinds: {
+      // The accelerator table's, as commands; also Alt+Backspace, held with Alt.
+      accelerator: {
+        is: (e) => TovikFrame.commandOf(e) !== 0,
+        take: (e) => { TovikQueue.post(TovikConst.EventKind.Command, 0, TovikFrame.commandOf(e)); return true; },
+      },
+      // The same keys under a modal window: the disabled frame's, which do nothing.
+      disabledAccelerator: {
+        is: (e) => TovikFrame.commandOf(e) !== 0,
+        take: () => true,
+      },
+      // Alt with a menu's mnemonic opens that menu.
+      mnemonic: {
+        is: (e) => e.altKey && !e.ctrlKey && !e.metaKey && TovikFrame.popupOfKey(e) >= 0,
+        take: (e) => { TovikFrame.openMenuAt(TovikFrame.popupOfKey(e)); return true; },
+      },
+      // Alt alone and F10, the system's keys for a window's menu: kept from the browser's menu
+      // bar, which would take the keyboard (a lone Alt's release too: onKeyUp).
+      systemKey: {
+        is: (e) => (e.key === 'Alt' && !e.ctrlKey && !e.metaKey) || (e.code === 'F10' && !e.ctrlKey && !e.altKey && !e.metaKey),
+        take: () => true,
+      },
+      // The open menu's: every key without Ctrl, Alt or a browser's function key (Alt itself and
+      // F10 close it); Tab closes the menu and then leaves the game as from the view.
+      menuKey: {
+        is: (e) => !e.ctrlKey && !e.metaKey && (!e.altKey || e.key === 'Alt') && !TovikFrame.browserFunctionKey(e),
+        take: (e) => {
+          if (e.key === 'Tab') { TovikFrame.closeMenu(); return false; }
+          TovikFrame.menuKey(e);
+          return true;
+        },
+      },
+      // The view's key-downs: every key without Ctrl, Alt or the system's key, but Tab (out of the
+      // game) and the browser's function keys; Shift and Ctrl themselves reach the view.
+      viewKey: {
+        is: (e) => (!e.ctrlKey || e.key === 'Control') && !e.altKey && !e.metaKey && e.key !== 'Tab' &&
+                   e.key !== 'Meta' && !TovikFrame.browserFunctionKey(e),
+        take: (e) => { TovikQueue.post(TovikConst.EventKind.KeyDown, TovikFrame.viewId, TovikFrame.virtualKey(e)); return true; },
+      },
+      // In a dialog's edit box, what the edit control itself does with a key: typing, moving, selecting,
+      // undo, cut, copy and paste, select all; the browser's input does them.
+      editKey: {
+        is: (e) => TovikModal.inEditBox() && TovikFrame.isEditKey(e),
+        take: () => false,
+      },
+      // The dialog manager's: Tab, Shift+Tab, Enter, Esc, the mnemonics; the arrows and Space on a
+      // radio button or push button are the control's own.
+      dialogKey: {
+        is: (e) => TovikModal.isDialogKey(e),
+        take: (e) => TovikModal.dialogKey(e),
+      },
+      // A message box's: Enter, Esc and Space close it; Tab stays on its one button.
+      messageBoxKey: {
+        is: (e) => !e.ctrlKey && !e.altKey && !e.metaKey && ['Enter', 'Escape', ' ', 'Tab'].includes(e.key),
+        take: (e) => { TovikModal.messageBoxKey(e); return true; },
+      },
+    },
+    // The key rule: in each state, the kinds of keys the program takes, the first that fits a key
+    // deciding; a key of none of them is the browser's, in a dialog as in the view (Ctrl+F, Ctrl+P,
+    // Ctrl+L, zoom, reload, Alt+D, Alt+Left, Ctrl+1, Ctrl+Tab, Tab out of the game...).
+    KeyRule: {
+      view: ['accelerator', 'mnemonic', 'systemKey', 'viewKey'],
+      menu: ['mnemonic', 'menuKey'],
+      dialog: ['editKey', 'dialogKey', 'disabledAccelerator', 'systemKey'],
+      messageBox: ['messageBoxKey', 'disabledAccelerator', 'systemKey'],
+      minimized: [],
+      elsewhere: [],
+      ended: [],
+    },
+
+    popupOfKey: function (e) {
+      const letter = (e.code || '').replace(/^Key/, '');
+      return TovikFrame.popups.findIndex((p) => p.key && p.key === letter);
+    },
+    // Ctrl with these is an edit box's own (Shift too: Ctrl+Shift+Z, Ctrl+Shift+Left...).
+    EditCtrlCodes: ['KeyA', 'KeyZ', 'KeyY', 'KeyX', 'KeyC', 'KeyV', 'Insert', 'ArrowLeft', 'ArrowRight',
+                    'Home', 'End', 'Backspace', 'Delete'],
+    isEditKey: function (e) {
+      if (e.metaKey) return false;
+      if (e.altKey) return !e.ctrlKey && e.code === 'Backspace';
+      if (e.ctrlKey) return TovikFrame.EditCtrlCodes.includes(e.code);
+      return !['Tab', 'Enter', 'Escape', 'Alt'].includes(e.key) && !(e.code || '').startsWith('F');
+    },
+
     // The page's one key handler (capturing, on the document), for the frame and the dialogs alike.
+    loneAlt: false,  // the last key pressed was Alt, and taken
     onKeyDown: function (e) {
-      const frame = TovikFrame, Kind = TovikConst.EventKind;
-      if (frame.ended || TovikModal.boxes.length) return;  // a message box takes its own keys
-      if (TovikModal.depth) { TovikModal.dialogKey(e); return; }
-      if (frame.openMenu >= 0) { e.preventDefault(); frame.menuKey(e); return; }
-      if (frame.minimized) return;
-      const vk = frame.virtualKey(e);
-      const command = frame.accelerator(e, vk);
-      if (command) { e.preventDefault(); TovikQueue.post(Kind.Command, 0, command); return; }
-      // Keys held with Alt, Alt itself and F10 are the menu bar's, as system keys.
-      if (e.altKey || e.code === 'F10' || e.key === 'Alt') {
-        e.preventDefault();
-        const popup = e.altKey ? frame.popups.findIndex((p) => p.key && p.key === (e.code || '').replace(/^Key/, '')) : -1;
-        if (popup >= 0) frame.openMenuAt(popup);
+      const frame = TovikFrame;
+      frame.loneAlt = false;
+      for (const name of frame.KeyRule[frame.keyState()]) {
+        const kind = frame.KeyKinds[name];
+        if (!kind.is(e)) continue;
+        const taken = kind.take(e);
+        if (taken) e.preventDefault();
+        frame.loneAlt = taken && e.key === 'Alt';
         return;
       }
-      // The page's own keys (reload, zoom, developer tools) stay the browser's.
-      if (/^F(5|11|12)$/.test(e.code) && !e.ctrlKey) return;
+    },
+    // A lone Alt's release would give the browser's menu bar the keyboard (Firefox).
+    onKeyUp: function (e) {
+      if (e.key !== 'Alt' || !TovikFrame.loneAlt) return;
+      TovikFrame.loneAlt = false;
       e.preventDefault();
-      TovikQueue.post(Kind.KeyDown, frame.viewId, vk);
+    },
+    installKeys: function () {
+      document.addEventListener('keydown', TovikFrame.onKeyDown, true);
+      document.addEventListener('keyup', TovikFrame.onKeyUp, true);
     },
 
     installInput: function () {
       const frame = TovikFrame;
-      document.addEventListener('keydown', frame.onKeyDown, true);
+      frame.installKeys();
       frame.view.addEventListener('mousedown', (e) => {
         if (e.button !== 0 || TovikModal.depth || frame.ended) return;
         e.preventDefault();

@@ -1,7 +1,8 @@
 // The modal windows in the DOM: message boxes, dialogs laid out from their templates, and the
 // browser's file chooser as the Open dialog. Each opens in a layer of its own over the page; the
-// frame and whatever is under the topmost modal window take no input (inert). A dialog's keys come
-// through the frame's one key handler (dialogKey); a message box takes its own.
+// frame and whatever is under the topmost modal window take no input (inert), and a press
+// anywhere but on one of its controls leaves the focus where it is in it. Their keys come through
+// the frame's one key handler and its key rule.
 mergeInto(LibraryManager.library, {
   $TovikModal__deps: ['$TovikConst', '$TovikQueue', '$TovikElements', '$TovikFrame'],
   $TovikModal: {
@@ -10,6 +11,8 @@ mergeInto(LibraryManager.library, {
     depth: 0,  // open dialogs, whose modal loops run
 
     layerUp: function (win) {
+      document.addEventListener('mousedown', TovikModal.keepFocus, true);
+      TovikFrame.installKeys();
       for (const d of TovikModal.dialogs) d.el.inert = true;
       if (TovikFrame.el) TovikFrame.el.inert = true;
       TovikElements.el('div', 'modal-layer', TovikElements.pageRoot()).appendChild(win);
@@ -20,6 +23,19 @@ mergeInto(LibraryManager.library, {
       const top = dialogs[dialogs.length - 1];
       if (top && !boxes.length) top.el.inert = false;
       if (frame.el && !dialogs.length && !boxes.length) { frame.el.inert = false; frame.view.focus(); }
+    },
+    topWindow: function () {
+      const boxes = TovikModal.boxes, dialogs = TovikModal.dialogs;
+      return boxes.length ? boxes[boxes.length - 1] : dialogs.length ? dialogs[dialogs.length - 1].el : null;
+    },
+    // As on the system, a press on the frame, the page, a window's caption or background or a
+    // static text takes no focus: only a control of the topmost modal window's does.
+    keepFocus: function (e) {
+      const top = TovikModal.topWindow();
+      if (!top) return;
+      const on = e.target instanceof Element && top.contains(e.target) &&
+                 e.target.closest('.dialog-client input, .dialog-client button, .dialog-client label, .message-buttons button');
+      if (!on) e.preventDefault();
     },
     windowWithCaption: function (className, caption, onClose) {
       const el = TovikElements.el, dialogs = TovikModal.dialogs;
@@ -40,6 +56,11 @@ mergeInto(LibraryManager.library, {
       return win;
     },
 
+    // The topmost message box's keys: Enter, Esc and Space close it, Tab stays on its button.
+    messageBoxKey: function (e) {
+      if (e.key !== 'Tab') TovikModal.topWindow().close();
+    },
+
     // A warning with one OK button; resolves when it is closed (OK, Enter, Esc, the close box).
     messageBox: function (text, caption) {
       const el = TovikElements.el, boxes = TovikModal.boxes;
@@ -48,16 +69,11 @@ mergeInto(LibraryManager.library, {
         const done = () => {
           if (!box.parentNode) return;
           boxes.splice(boxes.indexOf(box), 1);
-          document.removeEventListener('keydown', keys, true);
           TovikModal.layerDown(box);
           resolve(TovikConst.IDOK);
         };
-        const keys = (e) => {
-          if (boxes[boxes.length - 1] !== box) return;
-          if (e.key === 'Enter' || e.key === 'Escape' || e.key === ' ') { e.preventDefault(); done(); }
-          else if (e.key === 'Tab') e.preventDefault();
-        };
         box = TovikModal.windowWithCaption('message-box', caption, done);
+        box.close = done;
         box.setAttribute('role', 'alertdialog');
         const body = el('div', 'message-body', box);
         el('div', 'message-icon', body).textContent = '!';
@@ -67,7 +83,6 @@ mergeInto(LibraryManager.library, {
         ok.addEventListener('click', done);
         boxes.push(box);
         TovikModal.layerUp(box);
-        document.addEventListener('keydown', keys, true);
         ok.focus();
       });
     },
@@ -96,8 +111,6 @@ mergeInto(LibraryManager.library, {
       win.dataset.serial = handle.serial;
       handle.el = win;
       handle.client = client;
-      // Its keys come through the page's one key handler, also when no frame is there yet.
-      document.addEventListener('keydown', TovikFrame.onKeyDown, true);
       TovikModal.layerUp(win);
       dialogs.push(handle);
       TovikModal.depth++;
@@ -142,11 +155,15 @@ mergeInto(LibraryManager.library, {
         control.classList.add(type === C.SS_CENTER ? 'centre' : 'left');
         text.split('\n').forEach((l, i) => {
           if (i) control.appendChild(document.createElement('br'));
-          control.append(TovikElements.parseMnemonic(l).shown);
+          const m = TovikElements.parseMnemonic(l);
+          control.append(m.shown);
+          control.mnemonic = control.mnemonic || m.key;
         });
       } else if (button === C.BS_GROUPBOX) {
         control = place(el('div', 'group-box'));
-        el('span', 'group-caption', control).textContent = TovikElements.parseMnemonic(text).shown;
+        const m = TovikElements.parseMnemonic(text);
+        el('span', 'group-caption', control).textContent = m.shown;
+        control.mnemonic = m.key;
       } else if (button === C.BS_AUTORADIOBUTTON) {
         control = place(el('label', 'radio'));
         const input = el('input', null, control);
@@ -154,12 +171,12 @@ mergeInto(LibraryManager.library, {
         input.tabIndex = tabStop ? 0 : -1;
         if (style & C.WS_GROUP || !d.radioGroup) d.radioGroup = 'group' + id;
         input.name = 'd' + serial + d.radioGroup;
-        TovikElements.mnemonicLabel(el('span', null, control), text);
+        control.mnemonic = TovikElements.mnemonicLabel(el('span', null, control), text).key;
         input.addEventListener('click', () => TovikQueue.post(C.EventKind.DialogCommand, serial, id));
         control.input = input;
       } else {
         control = place(el('button', 'push-button'));
-        TovikElements.mnemonicLabel(control, text);
+        control.mnemonic = TovikElements.mnemonicLabel(control, text).key;
         if (button === C.BS_DEFPUSHBUTTON) { control.classList.add('default'); d.defaultId = id; }
         control.addEventListener('click', () => TovikQueue.post(C.EventKind.DialogCommand, serial, id));
       }
@@ -172,32 +189,59 @@ mergeInto(LibraryManager.library, {
       d.items.push(control);
     },
 
+    inEditBox: function () {
+      const focus = document.activeElement;
+      return !!focus && focus.tagName === 'INPUT' && focus.type === 'text';
+    },
+    // The control an Alt+letter names by its mnemonic in the topmost dialog, with its place.
+    mnemonicOf: function (d, e) {
+      if (!e.altKey || e.ctrlKey || e.metaKey || !d) return -1;
+      const letter = (e.code || '').replace(/^(Key|Digit)/, '');
+      return d.items.findIndex((c) => c.mnemonic && c.mnemonic === letter && !c.hidden && !c.disabled);
+    },
+    isDialogKey: function (e) {
+      const dialogs = TovikModal.dialogs, d = dialogs[dialogs.length - 1];
+      if (e.ctrlKey || e.metaKey) return false;
+      if (e.altKey) return TovikModal.mnemonicOf(d, e) >= 0;
+      return e.key === 'Tab' || e.key === 'Enter' || e.key === 'Escape';
+    },
+
+    // Taken by the dialog manager: returns true.
     dialogKey: function (e) {
       const C = TovikConst, dialogs = TovikModal.dialogs;
       const d = dialogs[dialogs.length - 1];
-      if (!d) return;
-      if (e.key === 'Escape') { e.preventDefault(); TovikQueue.post(C.EventKind.DialogCommand, d.serial, C.IDCANCEL); return; }
+      if (e.key === 'Escape') { TovikQueue.post(C.EventKind.DialogCommand, d.serial, C.IDCANCEL); return true; }
       if (e.key === 'Enter') {
-        e.preventDefault();
         // A focused push button is the one Enter presses; otherwise the default button.
         const focused = document.activeElement;
         let id = d.defaultId;
         d.controls.forEach((c, cid) => { if (c === focused && c.tagName === 'BUTTON') id = cid; });
         TovikQueue.post(C.EventKind.DialogCommand, d.serial, id);
-        return;
+        return true;
       }
-      // The arrow keys on a radio button are the browser's own: focus and check move round its group.
-      if (e.key !== 'Tab') return;
+      const at = TovikModal.mnemonicOf(d, e);
+      if (at >= 0) {
+        // A button's is its press, a radio button's its click; a label's or a frame's goes to the
+        // next control that takes the focus.
+        const c = d.items[at];
+        if (c.tagName === 'BUTTON') c.click();
+        else if (c.input) { c.input.focus(); c.input.click(); }
+        else {
+          const next = d.items.slice(at + 1).find((n) => !n.hidden && (n.tagName === 'INPUT' || n.tagName === 'BUTTON' || n.input));
+          if (next) TovikModal.focusControl(next, true);
+        }
+        return true;
+      }
       // Tab and Shift+Tab go round the dialog's tab stops in template order, on from the focused
       // control's place, also when it is no tab stop itself (a radio button just clicked).
-      e.preventDefault();
       const n = d.items.length;
       const place = d.items.findIndex((c) => c === document.activeElement || c.input === document.activeElement);
       const start = place < 0 ? (e.shiftKey ? 0 : n - 1) : place;
       for (let step = 1; step <= n; ++step) {
         const to = d.items[(start + (e.shiftKey ? n - step : step)) % n];
-        if (TovikModal.isTabStop(to)) { TovikModal.focusControl(to, true); return; }
+        if (TovikModal.isTabStop(to)) { TovikModal.focusControl(to, true); return true; }
       }
+      return true;
     },
 
     // The system's rule: a control with the tab-stop style, and of a radio group its checked button
