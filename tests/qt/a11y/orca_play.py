@@ -3,17 +3,19 @@
 Orca speaks, read from the speech server's transcript (one message a line).
 
 Usage: orca_play.py TRANSCRIPT ELEMENTTABLE.cpp
-Starts a game of 10 questions with the dialog's keys, hearing the dialog's name first and then each
-control as the focus reaches it (its frame's caption, its label, value and range, the radio group's
-name with the checked button) once, hears each question's name and its four
-symbols with their arrow keys before answering, answers the third question wrongly once, hears the
-verdict first after each answer, the same question again after the wrong one, the result's four
-lines once, and the title again. Exits 0 when all of it was heard in that order, 1 with the reason.
+Opens the about box from the Help menu and hears its name, texts and button; starts a game of 10
+questions with the dialog's keys, hearing the dialog's name first and then each control as the focus
+reaches it (its frame's caption, its label, value and range, the radio group's name with the checked
+button) once; hears each question's name and its four symbols with their arrow keys before
+answering, answers the third question wrongly once, hears the verdict first after each answer, the
+same question again after the wrong one, the result's four lines once, and the title again. Exits 0
+when all of it was heard in that order, 1 with the reason.
 """
 import re
 import subprocess
 import sys
 import time
+import unicodedata
 
 from player import element_table, fail, log
 
@@ -57,8 +59,21 @@ VERDICT = re.compile(r"(?:\S+ )?(正解|不正解)\.?")
 CHOICE = r"([上左下右]) ([A-Za-z]+)"
 QUESTION = re.compile(rf"(\S+)。残り(\d{{3}})問。{CHOICE}、{CHOICE}、{CHOICE}、{CHOICE}")
 
-# --- the title and the settings dialog
+# --- the title, and the about box from the Help menu: its name, then its texts, then its button
 at, _ = hear("the title's hint", lambda l: "スペースキーかクリックで開始" in l, 0, timeout=60)
+key("alt+h", "a")
+# Half-width kana reach the speech server as full-width ones.
+about = unicodedata.normalize("NFKC", "Tovikのﾊﾞｰｼﾞｮﾝ情報")
+at, _ = hear("the about box's name", lambda l: about in l, at + 1)
+ok = hear("the about box's OK button", lambda l: l.startswith("OK "), at)[0]
+told = " ".join(spoken()[at:ok])
+for text in ("Vorrin ver.2.0", "トーヴィク開発室 学習ソフトシリーズ 第2弾", "プログラム &グラフィック", "Copyright (C) 2026"):
+    if text not in told:
+        fail(f"{text!r} is not heard between the about box's name and its button: {told!r}")
+key("Return")
+at, _ = hear("the title's hint, back from the about box", lambda l: "スペースキーかクリックで開始" in l, ok + 1)
+
+# --- the settings dialog
 key("space")
 opened = at + 1
 at, _ = hear("the settings dialog's name", lambda l: "開始前設定" in l, opened)
@@ -81,22 +96,21 @@ CONTROLS = [
     # Orca tells a checked radio button as "selected", an unchecked one as "not selected".
     ("the order's radio group", ["出題形式を選択してください パネル", "番号順", "selected ラジオボタン"]),
 ]
+# Where each control's words begin and end: from the key that moved the focus to the next key.
 segments = []
-since = opened
+start = opened
 for i, (what, expected) in enumerate(CONTROLS):
     if i > 0:
+        start = len(spoken())
         key("Tab")
-    start = since
-    since = focused(what, rf"{expected[-1]}\.?", since) + 1
+    focused(what, rf"{expected[-1]}\.?", start)
     segments.append((what, expected, start))
     if what == "the question count's box":
         typed(str(QUESTIONS))
 key("Return")
-at, _ = hear("the quiz screen", lambda l: QUESTION.search(l), since)
-dialog_part = spoken()[opened:at]
-log(f"heard in the settings dialog: {dialog_part}")
-ends = [start for _, _, start in segments[1:]] + [at]
-for (what, expected, start), end in zip(segments, ends):
+at, _ = hear("the quiz screen's name", lambda l: l.startswith("問題 "), segments[-1][2])
+log(f"heard in the settings dialog: {spoken()[opened:at]}")
+for (what, expected, start), end in zip(segments, [s[2] for s in segments[1:]] + [at]):
     lines = spoken()[start:end]
     values = [l for l in lines if re.fullmatch(r"\d+(?: selected)?\.?", l)]
     if len(values) > 1:
@@ -109,7 +123,6 @@ for (what, expected, start), end in zip(segments, ends):
         places.append(hits[0])
     if places != sorted(places):
         fail(f"{what}: heard {[lines[p] for p in places]} in that order, not {expected}")
-at = opened
 
 # --- the game
 remaining = QUESTIONS - 1
