@@ -27,8 +27,6 @@ public:
     void PaintQuizScreen(Canvas& canvas, const GameState& state) override
     {
         ::PaintQuizScreen(canvas, state);
-        // A repaint takes the verdict mark away, and with it its item.
-        m_verdict.reset();
         m_quizDrawn = state;
         Describe(state);
     }

@@ -67,9 +67,12 @@ mergeInto(LibraryManager.library, {
       const [gone] = m.items.splice(index, 1);
       if (gone) gone.el.remove();
     },
-    // The new text in the one region, the other emptied: what is no longer to be said is gone.
+    // The new text in the one region, the other emptied: what is no longer to be said is gone. Told
+    // politely, the screen after a mark's pause has come: the mark has gone from it, out of the tree
+    // and from over the view, though the program's list keeps its place until the next answer.
     speak: function (text, atOnce) {
       const m = TovikMirror.made();
+      if (!atOnce) m.items.forEach((i) => { if (i.mark) i.el.hidden = true; });
       (atOnce ? m.polite : m.alert).textContent = '';
       (atOnce ? m.alert : m.polite).textContent = text;
     },

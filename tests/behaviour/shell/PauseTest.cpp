@@ -27,8 +27,7 @@ TEST_F(ShellTest, TheVerdictIsOnTheScreenWhenThePauseBegins)
 }
 
 // While the verdict shows, a screen reader reads the question it judges with the count drawn
-// beside it: a right answer has already lowered the game's count, to -1 on the last question;
-// after it, the question without the verdict.
+// beside it: a right answer has already lowered the game's count, to -1 on the last question.
 TEST_F(ShellTest, TheVerdictIsDescribedOverTheQuestionItJudges)
 {
     struct Case {
@@ -58,9 +57,6 @@ TEST_F(ShellTest, TheVerdictIsDescribedOverTheQuestionItJudges)
         ASSERT_TRUE(described);
         EXPECT_EQ(described->items.at(1).name, c.count);
         EXPECT_EQ(*described, DescribeScreen(judged, c.right, true));
-        // The repaint after the pause takes the mark away, its item too (the result keeps it).
-        if (State().phase == GamePhase::Quiz)
-            EXPECT_EQ(shell.View()->AccessibleDescription(), DescribeScreen(State(), std::nullopt, false));
     }
 }
 
