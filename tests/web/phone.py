@@ -210,8 +210,8 @@ def play(p):
     p.tap_element('.dialog .push-button.default')
     p.wait('the dialog to close', lambda: not d.execute_script('return !!document.querySelector(".dialog")'))
     d.execute_script('window.verdicts = []; new MutationObserver(() => verdicts.push(document.querySelector('
-                     '".view-mirror .mirror-layer[aria-live=assertive]").textContent)).observe('
-                     'document.querySelector(".view-mirror .mirror-layer[aria-live=assertive]"),'
+                     '".mirror-speech[aria-live=assertive]").textContent)).observe('
+                     'document.querySelector(".mirror-speech[aria-live=assertive]"),'
                      '{ childList: true, subtree: true, characterData: true })')
     choices = [(170, 100, 320, 160), (20, 160, 170, 220), (170, 220, 320, 280), (320, 160, 470, 220)]
     # A second tap on a box soon after the first is a double tap, which the view takes as a double
@@ -235,7 +235,7 @@ def play(p):
             p.tap_view((box[0] + box[2]) / 2, (box[1] + box[3]) / 2)
             last = (slot, time.time())
             if number == 0:
-                verdict = '○' if slot == right else '×'
+                verdict = '正解' if slot == right else '不正解'
                 p.wait(f'the verdict {verdict}',
                        lambda: verdict in d.execute_script('return verdicts.slice(arguments[0])', heard))
                 p.expect_inside(f'verdict {verdict}')

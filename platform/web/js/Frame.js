@@ -39,6 +39,7 @@ mergeInto(LibraryManager.library, {
       if (style & TovikConst.WS_MINIMIZEBOX) {
         const min = el('button', 'caption-button minimize', buttons);
         min.title = '最小化';
+        min.setAttribute('aria-label', min.title);  // not its sign
         min.tabIndex = -1;
         // The box's press is the program's to take, in turn, as the system's command would be.
         min.addEventListener('click', () => { if (!TovikModal.depth) TovikQueue.post(Kind.Minimize, 0, frame.minimized ? 0 : 1); });
@@ -49,6 +50,7 @@ mergeInto(LibraryManager.library, {
       if (style & TovikConst.WS_SYSMENU) {  // the close box
         const close = el('button', 'caption-button close', buttons);
         close.title = '閉じる';
+        close.setAttribute('aria-label', close.title);
         close.tabIndex = -1;
         close.addEventListener('click', () => { if (!TovikModal.depth) TovikQueue.post(Kind.Close, 0); });
       }
@@ -56,6 +58,8 @@ mergeInto(LibraryManager.library, {
       frame.menubar.setAttribute('role', 'menubar');
       frame.view = el('canvas', 'view', frame.el);
       frame.view.tabIndex = 0;
+      // Focused, an application takes the keys from a screen reader's own reading keys.
+      frame.view.setAttribute('role', 'application');
       frame.viewId = TovikCanvas.add(frame.view, 1);
       frame.installInput();
       return frame.viewId;
@@ -96,14 +100,25 @@ mergeInto(LibraryManager.library, {
       const index = frame.popups.length;
       const button = el('button', 'menu-title', frame.menubar);
       button.tabIndex = -1;
+      button.setAttribute('role', 'menuitem');
+      button.setAttribute('aria-haspopup', 'menu');
+      button.setAttribute('aria-expanded', 'false');
       const m = TovikElements.mnemonicLabel(button, text);
       const list = el('div', 'menu-popup', frame.menubar);
       list.setAttribute('role', 'menu');
+      list.id = 'menu' + index;
+      button.setAttribute('aria-controls', list.id);
+      list.setAttribute('aria-label', m.shown);
       list.hidden = true;
       frame.popups.push({ button, list, key: m.key, items: [] });
       button.addEventListener('mousedown', (e) => {
         e.preventDefault();
         if (TovikModal.depth) return;
+        frame.openMenu === index ? frame.closeMenu() : frame.openMenuAt(index);
+      });
+      // A press without a mouse (a screen reader's, a switch's) opens or closes it as a mouse's does.
+      button.addEventListener('click', (e) => {
+        if (e.detail !== 0 || TovikModal.depth) return;
         frame.openMenu === index ? frame.closeMenu() : frame.openMenuAt(index);
       });
       button.addEventListener('mouseenter', () => {
@@ -123,6 +138,7 @@ mergeInto(LibraryManager.library, {
       const m = TovikElements.mnemonicLabel(item, text);
       popup.items.push({ item, key: m.key, id });
       item.addEventListener('mouseup', () => TovikFrame.chooseItem(id));
+      item.addEventListener('click', (e) => { if (e.detail === 0) TovikFrame.chooseItem(id); });
       item.addEventListener('mouseenter', () => item.focus());
     },
 
@@ -132,6 +148,7 @@ mergeInto(LibraryManager.library, {
       const popup = frame.popups[index];
       frame.openMenu = index;
       popup.button.classList.add('open');
+      popup.button.setAttribute('aria-expanded', 'true');
       popup.list.hidden = false;
       popup.list.style.left = popup.button.offsetLeft + 'px';
       if (popup.items.length) popup.items[0].item.focus();
@@ -141,6 +158,7 @@ mergeInto(LibraryManager.library, {
       if (frame.openMenu < 0) return;
       const popup = frame.popups[frame.openMenu];
       popup.button.classList.remove('open');
+      popup.button.setAttribute('aria-expanded', 'false');
       popup.list.hidden = true;
       frame.openMenu = -1;
       frame.view.focus();
@@ -256,6 +274,12 @@ mergeInto(LibraryManager.library, {
           return true;
         },
       },
+      // Enter and Space on a choice a screen reader has focused: its press, as the button's click.
+      choiceKey: {
+        is: (e) => (e.key === 'Enter' || e.key === ' ') && !e.ctrlKey && !e.altKey && !e.metaKey &&
+                   !!document.activeElement && document.activeElement.classList.contains('mirror-item'),
+        take: () => false,
+      },
       // The view's key-downs: every key without Ctrl, Alt or the system's key, but Tab (out of the
       // game) and the browser's function keys; Shift and Ctrl themselves reach the view.
       viewKey: {
@@ -285,7 +309,7 @@ mergeInto(LibraryManager.library, {
     // deciding; a key of none of them is the browser's, in a dialog as in the view (Ctrl+F, Ctrl+P,
     // Ctrl+L, zoom, reload, Alt+D, Alt+Left, Ctrl+1, Ctrl+Tab, Tab out of the game...).
     KeyRule: {
-      view: ['accelerator', 'mnemonic', 'systemKey', 'viewKey'],
+      view: ['accelerator', 'mnemonic', 'systemKey', 'choiceKey', 'viewKey'],
       menu: ['mnemonic', 'menuKey'],
       dialog: ['editKey', 'dialogKey', 'disabledAccelerator', 'systemKey'],
       messageBox: ['messageBoxKey', 'disabledAccelerator', 'systemKey'],

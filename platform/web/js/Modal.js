@@ -37,14 +37,22 @@ mergeInto(LibraryManager.library, {
                  e.target.closest('.dialog-client input, .dialog-client button, .dialog-client label, .message-buttons button');
       if (!on) e.preventDefault();
     },
+    // Named by its caption, modal to assistive technology too.
+    windowCount: 0,
     windowWithCaption: function (className, caption, onClose) {
       const el = TovikElements.el, dialogs = TovikModal.dialogs;
       const win = el('div', 'window ' + className);
+      win.id = 'window' + ++TovikModal.windowCount;
+      win.setAttribute('aria-modal', 'true');
       const bar = el('div', 'caption', win);
-      el('span', 'caption-text', bar).textContent = caption;
+      const text = el('span', 'caption-text', bar);
+      text.textContent = caption;
+      text.id = win.id + '-caption';
+      win.setAttribute('aria-labelledby', text.id);
       const close = el('button', 'caption-button close', el('span', 'caption-buttons', bar));
       close.tabIndex = -1;
       close.title = '閉じる';
+      close.setAttribute('aria-label', close.title);
       close.addEventListener('click', onClose);
       // Placed as the framework places a dialog without a position of its own: over its owner. In
       // the page root's own pixels, which its zoom (the frame's scale) leaves unchanged.
@@ -77,7 +85,10 @@ mergeInto(LibraryManager.library, {
         box.setAttribute('role', 'alertdialog');
         const body = el('div', 'message-body', box);
         el('div', 'message-icon', body).textContent = '!';
-        el('div', 'message-text', body).textContent = text;
+        const message = el('div', 'message-text', body);
+        message.textContent = text;
+        message.id = box.id + '-text';
+        box.setAttribute('aria-describedby', message.id);
         const ok = el('button', 'push-button default', el('div', 'message-buttons', box));
         ok.textContent = 'OK';
         ok.addEventListener('click', done);
@@ -102,8 +113,6 @@ mergeInto(LibraryManager.library, {
       const win = TovikModal.windowWithCaption('dialog', caption,
                                                () => TovikQueue.post(C.EventKind.DialogCommand, handle.serial, C.IDCANCEL));
       win.setAttribute('role', 'dialog');
-      win.setAttribute('aria-label', caption);
-      win.setAttribute('aria-modal', 'true');
       const client = TovikElements.el('div', 'dialog-client', win);
       client.style.width = width + 'px';
       client.style.height = height + 'px';
@@ -114,6 +123,7 @@ mergeInto(LibraryManager.library, {
       TovikModal.layerUp(win);
       dialogs.push(handle);
       TovikModal.depth++;
+      queueMicrotask(() => TovikModal.describeByTexts(handle));
       return handle.serial;
     },
 
@@ -256,6 +266,16 @@ mergeInto(LibraryManager.library, {
       const target = control.input || control;
       target.focus();
       if (select && target.tagName === 'INPUT' && target.type === 'text') target.select();
+    },
+    // A dialog that asks nothing (no edit box, no radio button: the about box) is described by its
+    // texts, read with its name when it opens: once its controls are in, before the browser tells
+    // of the focus in it.
+    describeByTexts: function (d) {
+      if (d.el.hasAttribute('aria-describedby')) return;
+      if (d.items.some((c) => c.tagName === 'INPUT' || c.input)) return;
+      const texts = d.items.filter((c) => c.classList.contains('static') && !c.hidden && c.textContent.trim());
+      texts.forEach((t, i) => { t.id = d.el.id + '-text' + i; });
+      if (texts.length) d.el.setAttribute('aria-describedby', texts.map((t) => t.id).join(' '));
     },
     focusFirstTabStop: function (serial) {
       const d = TovikModal.dialogs[serial - 1];
