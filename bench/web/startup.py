@@ -44,6 +44,18 @@ WATCH = r'''
 '''
 
 
+# Where the page's start went: when each file arrived and the page's own marks (index.html).
+STEPS = r'''
+const steps = {};
+for (const r of performance.getEntriesByType('resource'))
+  if (/tovik\.(js|wasm)$/.test(r.name)) steps[r.name.split('/').pop() + ' arrived'] = r.responseEnd;
+for (const m of performance.getEntriesByType('mark'))
+  if (m.name.startsWith('tovik:')) steps[m.name.slice(6)] = m.startTime;
+return steps;
+'''
+STEP_ORDER = ['tovik.js arrived', 'script', 'tovik.wasm arrived', 'compiled', 'instantiated', 'main', 'fonts']
+
+
 class Quiet(http.server.SimpleHTTPRequestHandler):
     def translate_path(self, path):
         if path.startswith('/bare.html'):
@@ -60,7 +72,7 @@ class Quiet(http.server.SimpleHTTPRequestHandler):
 
 def measure(url, scratch):
     """One cold start of url: a new browser with a new profile, the watcher installed before the
-    page's own scripts, the time it reports."""
+    page's own scripts, the time it reports and the page's steps."""
     profile = tempfile.mkdtemp(prefix='profile-', dir=scratch)
     options = webdriver.ChromeOptions()
     options.binary_location = '/usr/bin/chromium'
@@ -78,7 +90,7 @@ def measure(url, scratch):
         for _ in range(400):
             at = driver.execute_script('return window.__titleAt')
             if at:
-                return at
+                return at, driver.execute_script(STEPS)
             time.sleep(0.02)
         raise RuntimeError('no title frame on ' + url)
     finally:
@@ -94,10 +106,15 @@ def main():
     # The profiles live beside the site, in the build tree.
     scratch = tempfile.mkdtemp(prefix='tovik-bench-', dir=os.path.abspath(os.path.join(SITE, '..')))
     times = {'page': [], 'bare': []}
+    steps = {}
     try:
         for pair in range(PAIRS):
             for name in ('page', 'bare') if pair % 2 == 0 else ('bare', 'page'):
-                times[name].append(measure(urls[name], scratch))
+                at, marks = measure(urls[name], scratch)
+                times[name].append(at)
+                if name == 'page':
+                    for step, t in marks.items():
+                        steps.setdefault(step, []).append(t)
     finally:
         server.shutdown()
         shutil.rmtree(scratch, ignore_errors=True)
@@ -108,6 +125,10 @@ def main():
     print(f'  ratio run by run: median {statistics.median(pairs):.2f}, min {pairs[0]:.2f}, max {pairs[-1]:.2f}')
     print(f"  page runs: {' '.join(f'{t:.0f}' for t in times['page'])}")
     print(f"  bare runs: {' '.join(f'{t:.0f}' for t in times['bare'])}")
+    # The medians of the page's steps, ms from navigation, in the order they come.
+    known = [(s, statistics.median(steps[s])) for s in STEP_ORDER if s in steps]
+    known.append(('first title frame', page))
+    print('  the page\'s steps (median ms from navigation): ' + ', '.join(f'{s} {t:.1f}' for s, t in known))
     total = 0
     for name in ['index.html', 'tovik.js', 'tovik.wasm', 'fonts/tovik-mincho.woff2', 'fonts/tovik-pgothic.woff2']:
         data = open(os.path.join(SITE, name), 'rb').read()
