@@ -9,7 +9,10 @@ another (a renderer that is reused keeps the compiled WebAssembly and scripts, w
 first visit does not have). The runs come in pairs, page and bare page, the first of the pair alternating,
 so that the machine's load weighs on both alike.
 
-Usage: startup.py SITE_DIR [PAIRS]   (20 pairs unless told)
+With OTHER_SITE (another build's site, e.g. before a change), its page joins every round, so that the
+two builds are compared in one run.
+
+Usage: startup.py SITE_DIR [PAIRS [OTHER_SITE]]   (20 pairs unless told)
 """
 import functools
 import gzip
@@ -27,6 +30,7 @@ from selenium.webdriver.chrome.service import Service
 
 SITE = sys.argv[1]
 PAIRS = int(sys.argv[2]) if len(sys.argv) > 2 else 20
+OTHER = sys.argv[3] if len(sys.argv) > 3 else None
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 # Before the page's own scripts: every animation frame, the time of the first one whose view canvas
@@ -42,6 +46,18 @@ WATCH = r'''
   requestAnimationFrame(watch);
 })();
 '''
+
+
+# Where the page's start went: when each file arrived and the page's own marks (index.html).
+STEPS = r'''
+const steps = {};
+for (const r of performance.getEntriesByType('resource'))
+  if (/tovik\.(js|wasm)$/.test(r.name)) steps[r.name.split('/').pop() + ' arrived'] = r.responseEnd;
+for (const m of performance.getEntriesByType('mark'))
+  if (m.name.startsWith('tovik:')) steps[m.name.slice(6)] = m.startTime;
+return steps;
+'''
+STEP_ORDER = ['tovik.js arrived', 'script', 'tovik.wasm arrived', 'compiled', 'instantiated', 'main', 'fonts']
 
 
 class Quiet(http.server.SimpleHTTPRequestHandler):
@@ -60,7 +76,7 @@ class Quiet(http.server.SimpleHTTPRequestHandler):
 
 def measure(url, scratch):
     """One cold start of url: a new browser with a new profile, the watcher installed before the
-    page's own scripts, the time it reports."""
+    page's own scripts, the time it reports and the page's steps."""
     profile = tempfile.mkdtemp(prefix='profile-', dir=scratch)
     options = webdriver.ChromeOptions()
     options.binary_location = '/usr/bin/chromium'
@@ -78,7 +94,7 @@ def measure(url, scratch):
         for _ in range(400):
             at = driver.execute_script('return window.__titleAt')
             if at:
-                return at
+                return at, driver.execute_script(STEPS)
             time.sleep(0.02)
         raise RuntimeError('no title frame on ' + url)
     finally:
@@ -86,20 +102,37 @@ def measure(url, scratch):
         shutil.rmtree(profile, ignore_errors=True)
 
 
-def main():
-    server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), functools.partial(Quiet, directory=SITE))
+def serve(directory):
+    server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), functools.partial(Quiet, directory=directory))
     threading.Thread(target=server.serve_forever, daemon=True).start()
-    base = f'http://127.0.0.1:{server.server_address[1]}/'
+    return server, f'http://127.0.0.1:{server.server_address[1]}/'
+
+
+def main():
+    server, base = serve(SITE)
+    servers = [server]
     urls = {'page': base, 'bare': base + 'bare.html'}
+    if OTHER:
+        other, urls['other'] = serve(OTHER)
+        servers.append(other)
     # The profiles live beside the site, in the build tree.
     scratch = tempfile.mkdtemp(prefix='tovik-bench-', dir=os.path.abspath(os.path.join(SITE, '..')))
-    times = {'page': [], 'bare': []}
+    times = {name: [] for name in urls}
+    steps = {}
     try:
         for pair in range(PAIRS):
-            for name in ('page', 'bare') if pair % 2 == 0 else ('bare', 'page'):
-                times[name].append(measure(urls[name], scratch))
+            # Each page first in turn, so that none always meets the machine as the round begins.
+            names = list(urls)
+            names = names[pair % len(names):] + names[:pair % len(names)]
+            for name in names:
+                at, marks = measure(urls[name], scratch)
+                times[name].append(at)
+                if name == 'page':
+                    for step, t in marks.items():
+                        steps.setdefault(step, []).append(t)
     finally:
-        server.shutdown()
+        for server in servers:
+            server.shutdown()
         shutil.rmtree(scratch, ignore_errors=True)
     page, bare = statistics.median(times['page']), statistics.median(times['bare'])
     print(f'first title frame, cold, median of {PAIRS} pairs: page {page:.0f} ms, bare page {bare:.0f} ms, ratio {page / bare:.2f}')
@@ -108,6 +141,14 @@ def main():
     print(f'  ratio run by run: median {statistics.median(pairs):.2f}, min {pairs[0]:.2f}, max {pairs[-1]:.2f}')
     print(f"  page runs: {' '.join(f'{t:.0f}' for t in times['page'])}")
     print(f"  bare runs: {' '.join(f'{t:.0f}' for t in times['bare'])}")
+    if OTHER:
+        other = statistics.median(times['other'])
+        print(f'  {OTHER}: {other:.0f} ms, ratio {other / bare:.2f}; runs: ' +
+              ' '.join(f'{t:.0f}' for t in times['other']))
+    # The medians of the page's steps, ms from navigation, in the order they come.
+    known = [(s, statistics.median(steps[s])) for s in STEP_ORDER if s in steps]
+    known.append(('first title frame', page))
+    print('  the page\'s steps (median ms from navigation): ' + ', '.join(f'{s} {t:.1f}' for s, t in known))
     total = 0
     for name in ['index.html', 'tovik.js', 'tovik.wasm', 'fonts/tovik-mincho.woff2', 'fonts/tovik-pgothic.woff2']:
         data = open(os.path.join(SITE, name), 'rb').read()

@@ -8,6 +8,7 @@
 #include "platform/Edit.h"
 #include "platform/MulDiv.h"
 #include "platform/Resources.h"
+#include "platform/web/EmbeddedFiles.h"
 #include "platform/web/MessageLoop.h"
 #include "platform/web/Page.h"
 #include "platform/web/PageAccessible.h"
@@ -25,10 +26,11 @@ int CDialog::DoModal()
     const CRect client = DialogUnitsToPixels(t->x, t->y, t->cx, t->cy, units);
     const int handle = page::OpenDialog(t->caption, client.Width(), client.Height(), font.faceName, px);
     for (const DialogItemTemplate& item : t->items) {
-        const std::string icon = item.resourceId ? "/res/icon/" + std::to_string(item.resourceId) : std::string();
+        const std::string icon(item.resourceId ? web::EmbeddedFileUrl("/res/icon/" + std::to_string(item.resourceId))
+                                               : std::string_view());
         const CRect rect = DialogUnitsToPixels(item.x, item.y, item.cx, item.cy, units);
         page::AddDialogControl(handle, item.id, int(item.controlClass), item.style, rect.left, rect.top, rect.Width(),
-                               rect.Height(), item.text ? item.text : "", item.resourceId ? icon.c_str() : nullptr);
+                               rect.Height(), item.text ? item.text : "", icon.empty() ? nullptr : icon.c_str());
     }
     const std::vector<DialogControlAccessibility> accessible = DescribeDialogControls(*t);
     for (std::size_t i = 0; i < accessible.size(); ++i)

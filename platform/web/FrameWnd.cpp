@@ -5,6 +5,7 @@
 
 #include "platform/Resources.h"
 #include "platform/View.h"
+#include "platform/web/EmbeddedFiles.h"
 #include "platform/web/MessageLoop.h"
 #include "platform/web/Page.h"
 #include "platform/web/WndPeer.h"
@@ -36,8 +37,9 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, CDocument* document, const CRuntimeC
     const int y = cs.y == CW_USEDEFAULT ? 0 : cs.y;
     const int cx = cs.cx == CW_USEDEFAULT ? 640 : cs.cx;
     const int cy = cs.cy == CW_USEDEFAULT ? 480 : cs.cy;
-    const std::string icon = "/res/icon/" + std::to_string(nIDResource);
-    const int viewCanvas = page::CreateFrame(m_strTitle.c_str(), x, y, cx, cy, m_dwStyle, icon.c_str());
+    const std::string icon(web::EmbeddedFileUrl("/res/icon/" + std::to_string(nIDResource)));
+    const int viewCanvas =
+        page::CreateFrame(m_strTitle.c_str(), x, y, cx, cy, m_dwStyle, icon.empty() ? nullptr : icon.c_str());
     const std::span<const MenuPopupResource> menu = AfxFindMenu(nIDResource);
     for (const MenuPopupResource& popup : menu) {
         const int index = page::AddMenuPopup(popup.text);

@@ -1,12 +1,12 @@
 #include "platform/GdiObject.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "platform/MulDiv.h"
 #include "platform/web/Bitmap.h"
+#include "platform/web/EmbeddedFiles.h"
 #include "platform/web/Page.h"
 #include "platform/web/WebCanvas.h"
 
@@ -29,19 +29,14 @@ BOOL CFont::CreatePointFont(int tenthsOfPoint, const CString& faceName, CDC* /*d
     return TRUE;
 }
 
-// The bitmap resources are files of the program's own file system (res/CMakeLists.txt).
+// The bitmap resources are compiled in (res/CMakeLists.txt).
 BOOL CBitmap::LoadBitmap(UINT resourceId)
 {
-    const std::string path = "/res/bitmap/" + std::to_string(resourceId & 0xFFFF);
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file)
+    const std::span<const unsigned char> file =
+        web::FindEmbeddedFile("/res/bitmap/" + std::to_string(resourceId & 0xFFFF));
+    if (file.empty())
         return FALSE;
-    std::vector<std::uint8_t> bytes;
-    std::uint8_t buffer[4096];
-    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
-        bytes.insert(bytes.end(), buffer, buffer + got);
-    std::fclose(file);
-    const DecodedBitmap decoded = DecodeBitmapFile(bytes);
+    const DecodedBitmap decoded = DecodeBitmapFile(file);
     if (decoded.width == 0)
         return FALSE;
     auto handle = std::make_shared<BitmapHandle>();

@@ -9,7 +9,7 @@ int tovik_pending();
 void tovik_set_timer(int id, int ms);
 void tovik_kill_timer(int id);
 int tovik_load_fonts();  // waits
-int tovik_create_frame(const char* title, int x, int y, int cx, int cy, unsigned style, const char* iconPath);
+int tovik_create_frame(const char* title, int x, int y, int cx, int cy, unsigned style, const char* iconUrl);
 void tovik_destroy_frame();
 void tovik_set_caption(const char* text);
 void tovik_show_frame(int w, int h);
@@ -30,7 +30,7 @@ int tovik_message_box(const char* text, const char* caption);  // waits
 int tovik_text_width(const char* face, int px, const char* text);
 int tovik_open_dialog(const char* caption, int w, int h, const char* face, int px);
 void tovik_add_dialog_control(int dialog, int id, int kind, unsigned style, int x, int y, int w, int h,
-                              const char* text, const char* iconPath);
+                              const char* text, const char* iconUrl);
 void tovik_focus_first_tab_stop(int dialog);
 int tovik_edit_text_size(int dialog, int id);  // the text's bytes with its terminating zero; 0: no such box
 void tovik_edit_text(int dialog, int id, char* buffer, int size);
@@ -57,9 +57,9 @@ bool Pending() { return tovik_pending() != 0; }
 void SetTimer(int id, int intervalMs) { tovik_set_timer(id, intervalMs); }
 void KillTimer(int id) { tovik_kill_timer(id); }
 bool LoadFonts() { return tovik_load_fonts() != 0; }
-int CreateFrame(const char* title, int x, int y, int cx, int cy, std::uint32_t style, const char* iconPath)
+int CreateFrame(const char* title, int x, int y, int cx, int cy, std::uint32_t style, const char* iconUrl)
 {
-    return tovik_create_frame(title, x, y, cx, cy, style, iconPath);
+    return tovik_create_frame(title, x, y, cx, cy, style, iconUrl);
 }
 void DestroyFrame() { tovik_destroy_frame(); }
 void SetCaption(const char* text) { tovik_set_caption(text); }
@@ -99,9 +99,9 @@ int OpenDialog(const char* caption, int width, int height, const char* face, int
     return tovik_open_dialog(caption, width, height, face, px);
 }
 void AddDialogControl(int dialog, int id, int kind, std::uint32_t style, int x, int y, int cx, int cy, const char* text,
-                      const char* iconPath)
+                      const char* iconUrl)
 {
-    tovik_add_dialog_control(dialog, id, kind, style, x, y, cx, cy, text, iconPath);
+    tovik_add_dialog_control(dialog, id, kind, style, x, y, cx, cy, text, iconUrl);
 }
 void FocusFirstTabStop(int dialog) { tovik_focus_first_tab_stop(dialog); }
 bool EditText(int dialog, int id, std::string& text)

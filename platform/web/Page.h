@@ -39,7 +39,7 @@ void KillTimer(int id);
 
 bool LoadFonts();  // the program's faces, before the first paint
 // At (x, y) of the page and cx × cy where the viewport has room; the view's canvas.
-int CreateFrame(const char* title, int x, int y, int cx, int cy, std::uint32_t style, const char* iconPath);
+int CreateFrame(const char* title, int x, int y, int cx, int cy, std::uint32_t style, const char* iconUrl);
 void DestroyFrame();
 void SetCaption(const char* text);
 void ShowFrame(int clientWidth, int clientHeight);
@@ -63,7 +63,7 @@ int MessageBox(const char* text, const char* caption);  // waits until it is clo
 int TextWidth(const char* face, int px, const char* text);  // its advance in the face, rounded
 int OpenDialog(const char* caption, int width, int height, const char* face, int px);
 void AddDialogControl(int dialog, int id, int kind, std::uint32_t style, int x, int y, int cx, int cy, const char* text,
-                      const char* iconPath);
+                      const char* iconUrl);
 void FocusFirstTabStop(int dialog);
 bool EditText(int dialog, int id, std::string& text);  // the whole text; false when there is no such edit box
 void SetEditText(int dialog, int id, const char* text);

@@ -1,10 +1,8 @@
 #include "platform/WinApp.h"
 
-#include <cstdio>
-#include <string>
-
 #include "platform/DocTemplate.h"
 #include "platform/FrameWnd.h"
+#include "platform/web/ChosenFile.h"
 #include "platform/web/MessageLoop.h"
 #include "platform/web/Page.h"
 
@@ -27,14 +25,11 @@ void CWinApp::OnFileOpen()
     char name[1024];
     if (!page::ChooseFile(name, int(sizeof name)))
         return;
-    // The document reads nothing of its file and takes only its name: an empty stand-in of that
-    // name in the program's own file system is opened, and removed after, so that the tab keeps
+    // The document reads nothing of its file and takes only its name, so that the tab keeps
     // nothing of any file chosen.
-    const std::string standIn = std::string("/tmp/") + name;
-    if (std::FILE* file = std::fopen(standIn.c_str(), "wb"))
-        std::fclose(file);
-    m_templates.front()->OpenDocumentFile(standIn.c_str());
-    std::remove(standIn.c_str());
+    web::SetChosenFile(name);
+    m_templates.front()->OpenDocumentFile(name);
+    web::SetChosenFile({});
 }
 
 void CWinApp::OnAppExit()

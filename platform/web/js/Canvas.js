@@ -141,6 +141,11 @@ mergeInto(LibraryManager.library, {
   tovik_bit_blt: function (to, x, y, w, h, from, sx, sy) { TovikCanvas.bitBlt(to, x, y, w, h, from, sx, sy); },
   tovik_load_fonts__deps: ['$Asyncify', '$TovikCanvas'],
   tovik_load_fonts: function () {
+    // Loaded already (the page asks for them before the program arrives): no pause. Not while
+    // the pause's rewind comes back through here, which must end in handleAsync.
+    const loaded = () => !document.fonts ||
+      (document.fonts.check('16px "Tovik Mincho"', '元') && document.fonts.check('12px "Tovik PGothic"', '元'));
+    if (Asyncify.state === Asyncify.State.Normal && loaded()) return 1;
     return Asyncify.handleAsync(async () => {
       try { await TovikCanvas.loadFonts(); return 1; } catch (e) { return 0; }
     });

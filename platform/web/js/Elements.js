@@ -1,7 +1,6 @@
 // What the page's modules share: the page's root element, making elements, texts with mnemonics,
-// the CSS family of each of the program's faces, and the program's files as addresses.
+// the CSS family of each of the program's faces, and the program's pictures as addresses.
 mergeInto(LibraryManager.library, {
-  $TovikElements__deps: ['$FS'],
   $TovikElements: {
     root: null,
     FaceOf: { 'ＭＳ 明朝': '"Tovik Mincho"', 'ＭＳ Ｐゴシック': '"Tovik PGothic"' },
@@ -42,24 +41,9 @@ mergeInto(LibraryManager.library, {
       if (text) e.setAttribute('aria-description', text);
       else e.removeAttribute('aria-description');
     },
-    // A file of the program's own file system as an address the page can show (the icon), the
-    // same one each time; null for none. A data address: a blob's would cost a round trip to the
-    // browser's blob registry before the first frame.
-    fileUrls: {},
-    fileUrl: function (pathPointer) {
-      if (!pathPointer) return null;
-      const path = UTF8ToString(pathPointer);
-      if (!(path in TovikElements.fileUrls)) {
-        let url = null;
-        try {
-          const bytes = FS.readFile(path);
-          let binary = '';
-          for (let i = 0; i < bytes.length; ++i) binary += String.fromCharCode(bytes[i]);
-          url = 'data:image/x-icon;base64,' + btoa(binary);
-        } catch (e) {}
-        TovikElements.fileUrls[path] = url;
-      }
-      return TovikElements.fileUrls[path];
+    // The program's address for a picture (a data: address of a compiled-in file); null for none.
+    fileUrl: function (urlPointer) {
+      return urlPointer ? UTF8ToString(urlPointer) : null;
     },
   },
 });

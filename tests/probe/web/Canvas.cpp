@@ -1,9 +1,11 @@
 #include "tests/probe/Canvas.h"
 
+#include <span>
 #include <string>
 
 #include <emscripten.h>
 
+#include "platform/web/EmbeddedFiles.h"
 #include "platform/web/Page.h"
 #include "platform/web/WebCanvas.h"
 #include "tests/probe/web/Page.h"
@@ -12,11 +14,10 @@ namespace probe {
 namespace {
 
 // clang-format off
-// A picture file of the program's own file system as the browser decodes it (its own BMP
-// reader, not the layer's), kept on the page until it is copied out; 0 for none.
-EM_ASYNC_JS(int, probe_decode_file, (const char* path, int* size), {
-    let bytes;
-    try { bytes = FS.readFile(UTF8ToString(path)); } catch (e) { return 0; }
+// A compiled-in picture file as the browser decodes it (its own BMP reader, not the layer's),
+// kept on the page until it is copied out; 0 for none.
+EM_ASYNC_JS(int, probe_decode_file, (const unsigned char* file, int length, int* size), {
+    const bytes = HEAPU8.slice(file, file + length);
     let image;
     try {
         image = await createImageBitmap(new Blob([bytes], { type: "image/bmp" }),
@@ -110,9 +111,9 @@ Picture Surface::Shot() const { return CanvasPicture(m_store->canvas, CRect(0, 0
 
 Picture ResourcePicture(unsigned id)
 {
-    const std::string path = "/res/bitmap/" + std::to_string(id);
+    const std::span<const unsigned char> file = web::FindEmbeddedFile("/res/bitmap/" + std::to_string(id));
     int size[2] = {};
-    if (!probe_decode_file(path.c_str(), size))
+    if (file.empty() || !probe_decode_file(file.data(), int(file.size()), size))
         return {};
     Picture picture{size[0], size[1], std::vector<Pixel>(std::size_t(size[0]) * std::size_t(size[1]))};
     probe_take_decoded(picture.pixels.data());

@@ -6,6 +6,7 @@
 #include <emscripten.h>
 
 #include "app/TovikApp.h"
+#include "platform/web/ChosenFile.h"
 #include "platform/web/LoopHooks.h"
 #include "platform/web/MessageLoop.h"
 #include "platform/web/Page.h"
@@ -522,6 +523,8 @@ std::string ScratchFolder::Name(const std::string& name) const { return (m_state
 std::string ScratchFolder::File(const std::string& name) const
 {
     std::ofstream(m_state->path / name) << "whatever is in it stays unread\n";
+    // The page opens no file but the one the player chose in its chooser: this one stands for it.
+    web::SetChosenFile(Name(name));
     return Name(name);
 }
 
