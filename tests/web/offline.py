@@ -19,23 +19,22 @@ from chromium import browser, fail, log, serve, wait
 SITE, CMAKE, TEMPLATE, SCRIPT, VERSION, WORK = sys.argv[1:7]
 SERVED = os.path.join(WORK, 'site')
 
-# Every cache of the page's origin and what each holds: the names, and each file's bytes as base64
-# with its type, keyed by the file's place in the site.
+# The names of the page's origin's caches and, when the one there is the cache named, what it
+# holds: each file's bytes as base64 and its type, keyed by the file's place in the site. Only a cache
+# left alone is opened: opening one that a worker is deleting would make it anew.
 CACHES_JS = r'''
-const done = arguments[arguments.length - 1];
+const [wanted, done] = [arguments[0], arguments[arguments.length - 1]];
 (async () => {
-  const scope = new URL('./', location).href, found = {};
-  for (const name of await caches.keys()) {
-    const cache = await caches.open(name), files = {};
-    for (const request of await cache.keys()) {
-      const response = await cache.match(request), bytes = new Uint8Array(await response.arrayBuffer());
-      let text = '';
-      for (let i = 0; i < bytes.length; i += 0x8000) text += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
-      files[request.url.slice(scope.length)] = { type: response.headers.get('Content-Type'), data: btoa(text) };
-    }
-    found[name] = files;
+  const scope = new URL('./', location).href, names = await caches.keys(), files = {};
+  if (names.length !== 1 || names[0] !== wanted) return { names };
+  const cache = await caches.open(wanted);
+  for (const request of await cache.keys()) {
+    const response = await cache.match(request), bytes = new Uint8Array(await response.arrayBuffer());
+    let text = '';
+    for (let i = 0; i < bytes.length; i += 0x8000) text += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
+    files[request.url.slice(scope.length)] = { type: response.headers.get('Content-Type'), data: btoa(text) };
   }
-  return found;
+  return { names, files };
 })().then(done, (e) => done({ error: String(e) }));
 '''
 
@@ -63,11 +62,12 @@ def cache_name(root):
         return re.search(r"const CACHE = '([^']+)'", f.read()).group(1)
 
 
-def caches(d):
-    found = d.execute_async_script(CACHES_JS)
+def caches(d, wanted):
+    """The files of the cache named wanted once it is the only one, else None."""
+    found = d.execute_async_script(CACHES_JS, wanted)
     if 'error' in found:
         fail(f'the caches could not be read: {found["error"]}')
-    return found
+    return found.get('files')
 
 
 def started(d):
@@ -126,10 +126,10 @@ def main():
         started(d)
         first = cache_name(SERVED)
         wait('the worker to control the page', lambda: d.execute_script('return !!navigator.serviceWorker.controller'))
-        kept = caches(d)
-        if list(kept) != [first] or set(kept[first]) != set(site_files(SERVED)):
-            fail(f'after the first visit the caches are {[(n, sorted(f)) for n, f in kept.items()]}')
-        log(f'first visit: the worker controls the page, cache {first} holds the {len(kept[first])} files')
+        kept = caches(d, first)
+        if kept is None or set(kept) != set(site_files(SERVED)):
+            fail(f'after the first visit the caches are {d.execute_async_script(CACHES_JS, first)}')
+        log(f'first visit: the worker controls the page, cache {first} holds the {len(kept)} files')
 
         # --- offline: nothing answers, not even the server's port
         server.shutdown()
@@ -142,7 +142,7 @@ def main():
                                   'fetch("not-kept.txt").then(() => done("answered"), () => done(null))'):
             fail('offline, a file the worker does not keep was answered')
         question, verdict = play_one(d)
-        wasm = kept[first]['tovik.wasm']['type']
+        wasm = kept['tovik.wasm']['type']
         if wasm != 'application/wasm':
             fail(f'the cache gives tovik.wasm as {wasm}')
         log(f'offline: the title, the dialog, a question ({question.strip()[:20]}…) and its verdict '
@@ -159,11 +159,7 @@ def main():
         d.refresh()
         started(d)
         wanted = site_files(SERVED)
-
-        def replaced():
-            found = caches(d)
-            return found if list(found) == [second] else None
-        kept = wait('the new build to replace the cache', replaced, 20)[second]
+        kept = wait('the new build to replace the cache', lambda: caches(d, second), 20)
         if set(kept) != set(wanted):
             fail(f'the new cache holds {sorted(kept)}, not {sorted(wanted)}')
         differ = [name for name in wanted if base64.b64decode(kept[name]['data']) != wanted[name]]
