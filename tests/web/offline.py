@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""The site kept for play offline, in headless Chromium. After one visit, with the server stopped
+"""The site installable and kept for play offline, in headless Chromium. After one visit (in which
+Chromium finds the manifest sound and the page installable), with the server stopped
 and the browser offline, a reload shows the title and a game plays from the service worker's cache.
 Then the site is rebuilt (one file changed, its worker written anew as the build writes it) and
 served again where it was: after a reload the cache holds every file of the new build, byte for
@@ -130,6 +131,11 @@ def main():
         if kept is None or set(kept) != set(site_files(SERVED)):
             fail(f'after the first visit the caches are {d.execute_async_script(CACHES_JS, first)}')
         log(f'first visit: the worker controls the page, cache {first} holds the {len(kept)} files')
+        manifest = cdp('Page.getAppManifest', {})
+        installable = cdp('Page.getInstallabilityErrors', {})['installabilityErrors']
+        if manifest['errors'] or installable:
+            fail(f'the manifest has errors {manifest["errors"]}, installing it {installable}')
+        log(f'installable: {manifest["url"].rsplit("/", 1)[-1]} read without an error')
 
         # --- offline: nothing answers, not even the server's port
         server.shutdown()
