@@ -15,7 +15,13 @@
 #   play: the prefix of the tests' session without its Windows desktop, and no X server of its
 #     own: the program shows on the caller's display (DISPLAY), among its other windows.
 set -u
-wine=/usr/lib/wine/wine64
+# Wine maps the shared user data at the fixed address 0x7ffe0000 as it starts. Debian's wine64 has
+# no preloader to reserve that address first, and the kernel puts the C library's heap (the break)
+# anywhere up to 1 GiB above wine64's image at 0x7d000000: now and then the heap is there already,
+# and the program ends at once with status 1 ("failed to map the shared user data"). Without
+# address randomization the break starts right after the image, 48 MB below. Wine's own processes
+# inherit it from the one that starts them.
+wine=(setarch -R /usr/lib/wine/wine64)
 wineserver=/usr/lib/wine/wineserver64
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=x-display.sh
@@ -45,7 +51,9 @@ setup_environment() {
   [ "$kind" = play ] && export XAUTHORITY=${XAUTHORITY:-$HOME/.Xauthority}
   # No menu builder: it would turn the installer's shortcuts and the prefix's file types into menu
   # entries, icons and associations of the Linux desktop.
-  export WINEPREFIX=$session/prefix WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+  # Wine's err: messages stay on (a Wine process that cannot start says why only there; a passing
+  # suite has none), its fixme: ones, hundreds a suite, are off.
+  export WINEPREFIX=$session/prefix WINEDEBUG=${WINEDEBUG:-fixme-all} WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
   # Whatever Wine still writes for the desktop would go to HOME and the XDG folders, and its font
   # cache to XDG_CACHE_HOME: all of them in the session's folder.
   export HOME=$session/home XDG_CACHE_HOME=$session/cache
@@ -89,12 +97,12 @@ make_prefix() {
   stop_session
   rm -rf "$WINEPREFIX" "$session/prefix.done"
   # No display while the prefix is made: no window about the configuration being updated.
-  env -u DISPLAY "$wine" wineboot -i </dev/null 9>&- >"$session/prefix.log" 2>&1 || fail "wineboot failed: $(cat "$session/prefix.log")"
+  env -u DISPLAY "${wine[@]}" wineboot -i </dev/null 9>&- >"$session/prefix.log" 2>&1 || fail "wineboot failed: $(cat "$session/prefix.log")"
   local settings
   for settings in $(registry_files); do
     # regedit reads a version 5 file as UTF-16.
     { printf '\xff\xfe'; iconv -f UTF-8 -t UTF-16LE "$settings"; } >"$session/prefix.reg"
-    env -u DISPLAY "$wine" regedit /S "$(env -u DISPLAY "$wine" winepath -w "$session/prefix.reg" 2>/dev/null)" \
+    env -u DISPLAY "${wine[@]}" regedit /S "$(env -u DISPLAY "${wine[@]}" winepath -w "$session/prefix.reg" 2>/dev/null)" \
       </dev/null >>"$session/prefix.log" 2>&1 9>&- || fail "the registry import of $settings failed"
   done
   "$wineserver" -w
@@ -172,7 +180,7 @@ start_session() {
     sleep 0.05
   done
   # Wine's background processes start with the first program and keep its output open.
-  detached "$wine" cmd /c exit </dev/null >/dev/null 2>&1
+  detached "${wine[@]}" cmd /c exit </dev/null >/dev/null 2>&1
   wait $!
   mv "$session/display.new" "$session/display"
 }
@@ -205,7 +213,7 @@ if [ "$kind" = play ]; then
     flock 9
     make_prefix
   } 9>"$session/lock"
-  exec "$wine" "$@"
+  exec "${wine[@]}" "$@"
 fi
 {
   flock 9
@@ -214,4 +222,4 @@ fi
 } 9>"$session/lock"
 DISPLAY=:$(head -n1 "$session/display")
 export DISPLAY
-exec "$wine" "$@"
+exec "${wine[@]}" "$@"

@@ -46,12 +46,12 @@ TOVIK_TEST_PACKAGES+=(g++-mingw-w64-x86-64-posix wine wine64 fonts-wine fonts-ho
 
 # The browser build: Debian's emscripten (with Node), Python's font tools to cut the page's faces
 # down (WOFF2 through brotli); its tests drive real browsers: Chromium through its WebDriver with
-# Selenium, and Firefox ESR once.
+# Selenium, and Firefox ESR headless and headed on a virtual X server, with xdotool's keys.
 # shellcheck disable=SC2034 # read by scripts/run and scripts/test
 TOVIK_WEB_PACKAGES=(emscripten nodejs python3 python3-fonttools python3-brotli fonts-ipafont-mincho
   fonts-ipafont-gothic)
 # shellcheck disable=SC2034 # read by scripts/run and scripts/test
-TOVIK_WEB_TEST_PACKAGES=(chromium chromium-driver python3-selenium firefox-esr imagemagick)
+TOVIK_WEB_TEST_PACKAGES=(chromium chromium-driver python3-selenium firefox-esr imagemagick xvfb xdotool x11-utils)
 
 # Usage: tovik_configure PRESET [cmake option...]
 # Quiet when it works; on failure shows CMake's own output, which says what is missing.

@@ -1,7 +1,7 @@
 #include "platform/qt/DialogBuilder.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
+#include <algorithm>
+
 #include <QButtonGroup>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -14,6 +14,7 @@
 
 #include "platform/DialogAccessibility.h"
 #include "platform/StandardIds.h"
+#include "platform/qt/DialogControlAccessible.h"
 #include "platform/qt/FontMapping.h"
 #include "platform/qt/Resources.h"
 
@@ -81,26 +82,7 @@ Qt::FocusPolicy FocusPolicyOf(const DialogItemTemplate& item)
     return tabStop ? Qt::StrongFocus : Qt::ClickFocus;
 }
 
-// Static texts and group boxes are read by their texts, as the system's controls are.
-QAccessibleInterface* ControlAccessibleFactory(const QString&, QObject* object)
-{
-    if (auto* text = qobject_cast<StaticTextControl*>(object))
-        return new QAccessibleWidget(text, QAccessible::StaticText);
-    if (auto* box = qobject_cast<GroupBoxControl*>(object))
-        return new QAccessibleWidget(box, QAccessible::Grouping);
-    return nullptr;
-}
-
 QRect ToQRect(const CRect& rect) { return QRect(rect.left, rect.top, rect.Width(), rect.Height()); }
-
-void InstallControlAccessibility()
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(ControlAccessibleFactory);
-        return true;
-    }();
-    (void)installed;
-}
 
 }  // namespace
 
@@ -116,7 +98,7 @@ TemplateDialog::TemplateDialog(const DialogTemplate& dialogTemplate, QWidget* ow
       m_template(dialogTemplate)
 {
     InstallFontSubstitutions();
-    InstallControlAccessibility();
+    InstallDialogControlAccessibility();
     setWindowTitle(QString::fromUtf8(dialogTemplate.caption));
     const DialogFont dialogFont = DialogFontOf(dialogTemplate);
     setFont(PointFont(dialogFont.tenthsOfPoint, QString::fromUtf8(dialogFont.faceName)));
@@ -186,6 +168,18 @@ TemplateDialog::TemplateDialog(const DialogTemplate& dialogTemplate, QWidget* ow
         widget->setVisible(item.style & ds::WS_VISIBLE);
         m_items.push_back(widget);
     }
+    m_frames.assign(m_items.size(), nullptr);
+    for (std::size_t i = 0; i < m_items.size(); ++i) {
+        QWidget* widget = m_items[i];
+        if (!qobject_cast<QLineEdit*>(widget) && !qobject_cast<StaticTextControl*>(widget) &&
+            !qobject_cast<RadioButtonControl*>(widget))
+            continue;
+        const QPoint centre = widget->geometry().center();
+        for (QWidget* frame : m_items)
+            if (qobject_cast<GroupBoxControl*>(frame) && frame->geometry().contains(centre) &&
+                (!m_frames[i] || m_frames[i]->geometry().contains(frame->geometry())))
+                m_frames[i] = frame;
+    }
     const std::vector<DialogControlAccessibility> accessible = DescribeDialogControls(dialogTemplate);
     for (std::size_t i = 0; i < m_items.size(); ++i) {
         m_items[i]->setAccessibleName(QString::fromStdString(accessible[i].name));
@@ -215,6 +209,23 @@ QWidget* TemplateDialog::itemById(int id) const
 {
     const int index = indexOfId(id);
     return index < 0 ? nullptr : m_items[std::size_t(index)];
+}
+
+QWidget* TemplateDialog::frameOf(const QWidget* control) const
+{
+    const auto at = std::find(m_items.begin(), m_items.end(), control);
+    return at == m_items.end() ? nullptr : m_frames[std::size_t(at - m_items.begin())];
+}
+
+std::vector<QWidget*> TemplateDialog::membersOf(const QWidget* frame) const
+{
+    if (frame && !qobject_cast<const GroupBoxControl*>(frame))
+        return {};
+    std::vector<QWidget*> members;
+    for (std::size_t i = 0; i < m_items.size(); ++i)
+        if (m_frames[i] == frame)
+            members.push_back(m_items[i]);
+    return members;
 }
 
 int TemplateDialog::defaultCommandId() const

@@ -35,6 +35,10 @@ public:
     QWidget* itemById(int id) const;
     int defaultCommandId() const;  // the BS_DEFPUSHBUTTON's id, else IDOK
     QWidget* firstTabStop() const;
+    // The group box whose frame holds an edit box, text or radio button (the innermost), or none;
+    // and the controls a frame holds, or with none those outside every frame, in template order.
+    QWidget* frameOf(const QWidget* control) const;
+    std::vector<QWidget*> membersOf(const QWidget* frame) const;
 
     std::function<void(int id)> onCommand;
 
@@ -50,4 +54,5 @@ private:
     const DialogTemplate& m_template;
     DialogBaseUnits m_units;
     std::vector<QWidget*> m_items;
+    std::vector<QWidget*> m_frames;  // frameOf each item
 };

@@ -50,11 +50,12 @@ void Send(QAccessibleInterface* iface, QAccessible::Event type)
     QAccessible::updateAccessibility(&event);
 }
 
-class ViewItemInterface final : public QAccessibleInterface, public QAccessibleActionInterface {
+// A leaf of the view's accessible tree: an object of its own, under the view's window.
+class ViewLeaf : public QAccessibleInterface {
 public:
-    ViewItemInterface(ViewWidget* widget, std::size_t index) : m_widget(widget), m_index(index) {}
+    explicit ViewLeaf(ViewWidget* widget) : m_widget(widget) {}
 
-    bool isValid() const override { return m_widget && m_index < Items().size(); }
+    bool isValid() const override { return m_widget; }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return m_widget ? m_widget->window()->windowHandle() : nullptr; }
     QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_widget); }
@@ -62,6 +63,17 @@ public:
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    void setText(QAccessible::Text, const QString&) override {}
+
+protected:
+    QPointer<ViewWidget> m_widget;
+};
+
+class ViewItemInterface final : public ViewLeaf, public QAccessibleActionInterface {
+public:
+    ViewItemInterface(ViewWidget* widget, std::size_t index) : ViewLeaf(widget), m_index(index) {}
+
+    bool isValid() const override { return m_widget && m_index < Items().size(); }
 
     QString text(QAccessible::Text t) const override
     {
@@ -76,7 +88,6 @@ public:
             return {};
         }
     }
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override
     {
         if (!isValid())
@@ -118,7 +129,6 @@ private:
     }
     const AccessibleItem& Item() const { return Items()[m_index]; }
 
-    QPointer<ViewWidget> m_widget;
     std::size_t m_index;
 };
 
@@ -127,20 +137,11 @@ private:
 // which may be after the program has moved on (the verdict's pause blocks the program, and the next
 // question is there before Orca's question is answered), so each holds the text it was made with.
 // None is among the view's items, so that a client walking the tree meets only what is drawn.
-class ViewAnnouncement final : public QAccessibleInterface {
+class ViewAnnouncement final : public ViewLeaf {
 public:
-    ViewAnnouncement(ViewWidget* widget, QString text) : m_widget(widget), m_text(std::move(text)) {}
+    ViewAnnouncement(ViewWidget* widget, QString text) : ViewLeaf(widget), m_text(std::move(text)) {}
 
-    bool isValid() const override { return m_widget; }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return m_widget ? m_widget->window()->windowHandle() : nullptr; }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_widget); }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? m_text : QString(); }
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override { return {}; }
     QAccessible::Role role() const override { return QAccessible::Notification; }
     QAccessible::State state() const override
@@ -151,7 +152,6 @@ public:
     }
 
 private:
-    QPointer<ViewWidget> m_widget;
     QString m_text;
 };
 

@@ -57,9 +57,12 @@ bool ReadEditText(const CDataExchange* pDX, int nIDC, CString& text)
     return true;
 }
 
+// The layer's one text exchange is DDX_Text's of an integer, so a box it fills takes a number: a
+// phone's keyboard shows digits for it, and what is typed is still the exchange's to validate.
 void WriteEditText(const CDataExchange* pDX, int nIDC, const CString& text)
 {
     page::SetEditText(DialogHandle(pDX), nIDC, text.c_str());
+    page::SetEditNumeric(DialogHandle(pDX), nIDC);
 }
 
 // The message box stands over the topmost modal window: the dialog.

@@ -31,10 +31,13 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, CDocument* document, const CRuntimeC
     if (!PrepareCreation(document, cs))
         return FALSE;
 
+    // A default place is the page's top-left corner, inside its margin.
+    const int x = cs.x == CW_USEDEFAULT ? 0 : cs.x;
+    const int y = cs.y == CW_USEDEFAULT ? 0 : cs.y;
     const int cx = cs.cx == CW_USEDEFAULT ? 640 : cs.cx;
     const int cy = cs.cy == CW_USEDEFAULT ? 480 : cs.cy;
     const std::string icon = "/res/icon/" + std::to_string(nIDResource);
-    const int viewCanvas = page::CreateFrame(m_strTitle.c_str(), cx, cy, m_dwStyle, icon.c_str());
+    const int viewCanvas = page::CreateFrame(m_strTitle.c_str(), x, y, cx, cy, m_dwStyle, icon.c_str());
     const std::span<const MenuPopupResource> menu = AfxFindMenu(nIDResource);
     for (const MenuPopupResource& popup : menu) {
         const int index = page::AddMenuPopup(popup.text);

@@ -9,7 +9,7 @@ int tovik_pending();
 void tovik_set_timer(int id, int ms);
 void tovik_kill_timer(int id);
 int tovik_load_fonts();  // waits
-int tovik_create_frame(const char* title, int cx, int cy, unsigned style, const char* iconPath);
+int tovik_create_frame(const char* title, int x, int y, int cx, int cy, unsigned style, const char* iconPath);
 void tovik_destroy_frame();
 void tovik_set_caption(const char* text);
 void tovik_show_frame(int w, int h);
@@ -35,6 +35,7 @@ void tovik_focus_first_tab_stop(int dialog);
 int tovik_edit_text_size(int dialog, int id);  // the text's bytes with its terminating zero; 0: no such box
 void tovik_edit_text(int dialog, int id, char* buffer, int size);
 void tovik_set_edit_text(int dialog, int id, const char* text);
+void tovik_set_edit_numeric(int dialog, int id);
 int tovik_radio_checked(int dialog, int id);
 void tovik_set_radio_checked(int dialog, int id, int on);
 void tovik_focus_dialog_control(int dialog, int id, int select);
@@ -56,9 +57,9 @@ bool Pending() { return tovik_pending() != 0; }
 void SetTimer(int id, int intervalMs) { tovik_set_timer(id, intervalMs); }
 void KillTimer(int id) { tovik_kill_timer(id); }
 bool LoadFonts() { return tovik_load_fonts() != 0; }
-int CreateFrame(const char* title, int cx, int cy, std::uint32_t style, const char* iconPath)
+int CreateFrame(const char* title, int x, int y, int cx, int cy, std::uint32_t style, const char* iconPath)
 {
-    return tovik_create_frame(title, cx, cy, style, iconPath);
+    return tovik_create_frame(title, x, y, cx, cy, style, iconPath);
 }
 void DestroyFrame() { tovik_destroy_frame(); }
 void SetCaption(const char* text) { tovik_set_caption(text); }
@@ -114,6 +115,7 @@ bool EditText(int dialog, int id, std::string& text)
     return true;
 }
 void SetEditText(int dialog, int id, const char* text) { tovik_set_edit_text(dialog, id, text); }
+void SetEditNumeric(int dialog, int id) { tovik_set_edit_numeric(dialog, id); }
 int RadioChecked(int dialog, int id) { return tovik_radio_checked(dialog, id); }
 void SetRadioChecked(int dialog, int id, bool checked) { tovik_set_radio_checked(dialog, id, checked); }
 void FocusDialogControl(int dialog, int id, bool selectText) { tovik_focus_dialog_control(dialog, id, selectText); }

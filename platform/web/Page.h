@@ -38,7 +38,8 @@ void SetTimer(int id, int intervalMs);  // a Timer event every interval, one at 
 void KillTimer(int id);
 
 bool LoadFonts();  // the program's faces, before the first paint
-int CreateFrame(const char* title, int cx, int cy, std::uint32_t style, const char* iconPath);  // the view's canvas
+// At (x, y) of the page and cx × cy where the viewport has room; the view's canvas.
+int CreateFrame(const char* title, int x, int y, int cx, int cy, std::uint32_t style, const char* iconPath);
 void DestroyFrame();
 void SetCaption(const char* text);
 void ShowFrame(int clientWidth, int clientHeight);
@@ -66,6 +67,7 @@ void AddDialogControl(int dialog, int id, int kind, std::uint32_t style, int x, 
 void FocusFirstTabStop(int dialog);
 bool EditText(int dialog, int id, std::string& text);  // the whole text; false when there is no such edit box
 void SetEditText(int dialog, int id, const char* text);
+void SetEditNumeric(int dialog, int id);  // a touch screen's keyboard offers digits for it; any text may still be typed
 int RadioChecked(int dialog, int id);  // 1, 0, or −1 for no such radio button
 void SetRadioChecked(int dialog, int id, bool checked);
 void FocusDialogControl(int dialog, int id, bool selectText);

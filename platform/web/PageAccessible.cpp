@@ -4,7 +4,8 @@
 extern "C" {
 void tovik_mirror_screen(const char* name, const char* description, int pressable, int x, int y);
 void tovik_mirror_remove(int index);
-void tovik_mirror_item(int index, int added, int alert, int role, const char* name, const char* description, int l,
+void tovik_mirror_speak(const char* text, int atOnce);
+void tovik_mirror_item(int index, int added, int mark, int role, const char* name, const char* description, int l,
                        int t, int r, int b, int pressable, int x, int y);
 void tovik_describe_dialog_control(int dialog, int index, const char* name, const char* description);
 }
@@ -18,9 +19,11 @@ void SetMirrorScreen(const char* name, const char* description, bool pressable, 
 
 void RemoveMirrorItem(int index) { tovik_mirror_remove(index); }
 
-void SetMirrorItem(int index, bool added, bool alert, const MirrorItem& item)
+void SpeakInMirror(const char* text, bool atOnce) { tovik_mirror_speak(text, atOnce); }
+
+void SetMirrorItem(int index, bool added, bool mark, const MirrorItem& item)
 {
-    tovik_mirror_item(index, added, alert, int(item.role), item.name, item.description, item.left, item.top, item.right,
+    tovik_mirror_item(index, added, mark, int(item.role), item.name, item.description, item.left, item.top, item.right,
                       item.bottom, item.pressable, item.pressX, item.pressY);
 }
 

@@ -19,9 +19,12 @@ struct MirrorItem {
 // The screen's own name and description; a press on it lands at (pressX, pressY) when pressable.
 void SetMirrorScreen(const char* name, const char* description, bool pressable, int pressX, int pressY);
 void RemoveMirrorItem(int index);
-// The item at index, new or renamed. A new one joins the end; alert: announced at once (it appeared
-// over a screen that stays), otherwise politely with the rest of the screen's texts.
-void SetMirrorItem(int index, bool added, bool alert, const MirrorItem& item);
+// What a screen reader is to say of the screen now, in place of what it was to say before; atOnce:
+// before anything it is still saying.
+void SpeakInMirror(const char* text, bool atOnce);
+// The item at index, new or renamed. A new one joins the end; mark: a sign drawn over a screen that
+// stays (the verdict), read by its description.
+void SetMirrorItem(int index, bool added, bool mark, const MirrorItem& item);
 
 // The accessible name and description of a dialog's control, by its place in the template.
 void DescribeDialogControl(int dialog, int index, const char* name, const char* description);

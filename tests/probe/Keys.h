@@ -10,7 +10,8 @@ namespace probe {
 namespace Key {
 inline constexpr UINT Back = 0x08, Tab = 0x09, Return = 0x0D, Shift = 0x10, Control = 0x11, Menu = 0x12, Escape = 0x1B,
                       Space = 0x20, End = 0x23, Home = 0x24, Left = 0x25, Up = 0x26, Right = 0x27, Down = 0x28,
-                      Insert = 0x2D, Delete = 0x2E, O = 0x4F, F4 = 0x73, F6 = 0x75, F10 = 0x79;
+                      Insert = 0x2D, Delete = 0x2E, O = 0x4F, F2 = 0x71, F3 = 0x72, F4 = 0x73, F5 = 0x74, F6 = 0x75,
+                      F10 = 0x79, F11 = 0x7A, F12 = 0x7B, OemPlus = 0xBB, OemMinus = 0xBD;
 }
 
 // Held with a key. Keypad: the key is the keypad's (Return its Enter).

@@ -7,23 +7,25 @@
 // preventDefault while the handler runs, synchronously, and the program cannot be asked then: it
 // is suspended (Asyncify) in its loop, in Sleep or in the middle of an earlier event, and takes
 // the next event out of the queue only after the handler has returned. So this module decides each
-// key as the system would, from the accelerator table, the menu bar's keys and the modal window on
-// top, and posts only what the program is to get; the rest stays the browser's (reload, zoom,
-// developer tools).
+// key by one rule (KeyRule), from the accelerator table, the menu bar's keys and the modal window
+// on top, and posts only what the program is to get; every other key stays the browser's.
 mergeInto(LibraryManager.library, {
   $TovikFrame__deps: ['$TovikConst', '$TovikQueue', '$TovikElements', '$TovikCanvas', '$TovikModal', '$TovikMirror'],
   $TovikFrame: {
     el: null, caption: null, title: '', menubar: null, popups: [], accelerators: [], view: null, viewId: 0,
     clientWidth: 0, clientHeight: 0, openMenu: -1, minimized: false,
+    place: { x: 0, y: 0, width: 0, height: 0 }, scale: 1,
     ended: false,
 
-    create: function (title, cx, cy, style, iconUrl) {
+    create: function (title, x, y, cx, cy, style, iconUrl) {
       const frame = TovikFrame, el = TovikElements.el, Kind = TovikConst.EventKind;
       const page = TovikElements.pageRoot();
       page.textContent = '';
       frame.el = el('div', 'frame', page);
       frame.el.style.width = cx + 'px';
       frame.el.style.height = cy + 'px';
+      frame.place = { x, y, width: cx, height: cy };
+      frame.fit();
       const bar = el('div', 'caption', frame.el);
       if (iconUrl) {
         el('img', 'caption-icon', bar).src = iconUrl;
@@ -37,6 +39,7 @@ mergeInto(LibraryManager.library, {
       if (style & TovikConst.WS_MINIMIZEBOX) {
         const min = el('button', 'caption-button minimize', buttons);
         min.title = '最小化';
+        min.setAttribute('aria-label', min.title);  // not its sign
         min.tabIndex = -1;
         // The box's press is the program's to take, in turn, as the system's command would be.
         min.addEventListener('click', () => { if (!TovikModal.depth) TovikQueue.post(Kind.Minimize, 0, frame.minimized ? 0 : 1); });
@@ -47,6 +50,7 @@ mergeInto(LibraryManager.library, {
       if (style & TovikConst.WS_SYSMENU) {  // the close box
         const close = el('button', 'caption-button close', buttons);
         close.title = '閉じる';
+        close.setAttribute('aria-label', close.title);
         close.tabIndex = -1;
         close.addEventListener('click', () => { if (!TovikModal.depth) TovikQueue.post(Kind.Close, 0); });
       }
@@ -54,6 +58,8 @@ mergeInto(LibraryManager.library, {
       frame.menubar.setAttribute('role', 'menubar');
       frame.view = el('canvas', 'view', frame.el);
       frame.view.tabIndex = 0;
+      // Focused, an application takes the keys from a screen reader's own reading keys.
+      frame.view.setAttribute('role', 'application');
       frame.viewId = TovikCanvas.add(frame.view, 1);
       frame.installInput();
       return frame.viewId;
@@ -66,7 +72,8 @@ mergeInto(LibraryManager.library, {
       frame.el.remove();
       delete TovikCanvas.canvases[frame.viewId];
       Object.assign(frame, { el: null, caption: null, menubar: null, popups: [], accelerators: [], view: null, viewId: 0,
-                             openMenu: -1, minimized: false });
+                             openMenu: -1, minimized: false, scale: 1 });
+      TovikElements.pageRoot().style.zoom = '';
       TovikMirror.forget();
     },
 
@@ -81,6 +88,7 @@ mergeInto(LibraryManager.library, {
       frame.minimized = minimized;
       frame.el.classList.toggle('minimized', minimized);
       if (!minimized) {
+        frame.fitView();
         TovikMirror.place();
         TovikQueue.post(TovikConst.EventKind.Paint, frame.viewId);
         frame.view.focus();
@@ -92,14 +100,25 @@ mergeInto(LibraryManager.library, {
       const index = frame.popups.length;
       const button = el('button', 'menu-title', frame.menubar);
       button.tabIndex = -1;
+      button.setAttribute('role', 'menuitem');
+      button.setAttribute('aria-haspopup', 'menu');
+      button.setAttribute('aria-expanded', 'false');
       const m = TovikElements.mnemonicLabel(button, text);
       const list = el('div', 'menu-popup', frame.menubar);
       list.setAttribute('role', 'menu');
+      list.id = 'menu' + index;
+      button.setAttribute('aria-controls', list.id);
+      list.setAttribute('aria-label', m.shown);
       list.hidden = true;
       frame.popups.push({ button, list, key: m.key, items: [] });
       button.addEventListener('mousedown', (e) => {
         e.preventDefault();
         if (TovikModal.depth) return;
+        frame.openMenu === index ? frame.closeMenu() : frame.openMenuAt(index);
+      });
+      // A press without a mouse (a screen reader's, a switch's) opens or closes it as a mouse's does.
+      button.addEventListener('click', (e) => {
+        if (e.detail !== 0 || TovikModal.depth) return;
         frame.openMenu === index ? frame.closeMenu() : frame.openMenuAt(index);
       });
       button.addEventListener('mouseenter', () => {
@@ -119,6 +138,7 @@ mergeInto(LibraryManager.library, {
       const m = TovikElements.mnemonicLabel(item, text);
       popup.items.push({ item, key: m.key, id });
       item.addEventListener('mouseup', () => TovikFrame.chooseItem(id));
+      item.addEventListener('click', (e) => { if (e.detail === 0) TovikFrame.chooseItem(id); });
       item.addEventListener('mouseenter', () => item.focus());
     },
 
@@ -128,6 +148,7 @@ mergeInto(LibraryManager.library, {
       const popup = frame.popups[index];
       frame.openMenu = index;
       popup.button.classList.add('open');
+      popup.button.setAttribute('aria-expanded', 'true');
       popup.list.hidden = false;
       popup.list.style.left = popup.button.offsetLeft + 'px';
       if (popup.items.length) popup.items[0].item.focus();
@@ -137,6 +158,7 @@ mergeInto(LibraryManager.library, {
       if (frame.openMenu < 0) return;
       const popup = frame.popups[frame.openMenu];
       popup.button.classList.remove('open');
+      popup.button.setAttribute('aria-expanded', 'false');
       popup.list.hidden = true;
       frame.openMenu = -1;
       frame.view.focus();
@@ -170,8 +192,9 @@ mergeInto(LibraryManager.library, {
       if ((m = /^F([0-9]+)$/.exec(code)) && +m[1] >= 1 && +m[1] <= 24) return 0x6F + +m[1];
       return TovikFrame.CodeKeys[code] || 0xFF;
     },
-    accelerator: function (e, vk) {
-      const C = TovikConst;
+    // The accelerator table's command for a key; 0 for none.
+    commandOf: function (e) {
+      const C = TovikConst, vk = TovikFrame.virtualKey(e);
       const held = (e.shiftKey ? C.FSHIFT : 0) | (e.ctrlKey ? C.FCONTROL : 0) | (e.altKey ? C.FALT : 0);
       for (const a of TovikFrame.accelerators)
         if (a.key === vk && (a.flags & (C.FSHIFT | C.FCONTROL | C.FALT)) === held) return a.command;
@@ -183,7 +206,7 @@ mergeInto(LibraryManager.library, {
       const popup = frame.popups[frame.openMenu];
       const items = popup.items;
       const at = items.findIndex((i) => i.item === document.activeElement);
-      if (e.key === 'Escape') { frame.closeMenu(); return; }
+      if (e.key === 'Escape' || e.key === 'Alt' || e.code === 'F10') { frame.closeMenu(); return; }
       if (e.key === 'ArrowDown' || e.key === 'ArrowUp') {
         const step = e.key === 'ArrowDown' ? 1 : items.length - 1;
         items[(Math.max(at, 0) + (at < 0 ? 0 : step)) % items.length].item.focus();
@@ -199,57 +222,204 @@ mergeInto(LibraryManager.library, {
       if (hit) frame.chooseItem(hit.id);
     },
 
+    // Where the keyboard is: the program's windows, or elsewhere (the page around an embedded
+    // frame, the browser's own, the ended program), where no key is the program's.
+    keyState: function () {
+      const frame = TovikFrame, modal = TovikModal;
+      if (frame.ended) return 'ended';
+      if (modal.boxes.length) return 'messageBox';
+      if (modal.depth) return 'dialog';
+      if (!frame.el) return 'ended';
+      const focus = document.activeElement;
+      if (focus && focus !== document.body && !frame.el.contains(focus)) return 'elsewhere';
+      if (frame.openMenu >= 0) return 'menu';
+      return frame.minimized ? 'minimized' : 'view';
+    },
+
+    // The keys of the browser's own that are also keys without Ctrl or Alt: help, find next,
+    // reload, caret browsing, full screen, developer tools.
+    browserFunctionKey: (e) => ['F1', 'F3', 'F5', 'F7', 'F11', 'F12'].includes(e.code),
+    // The kinds of keys the program takes, each a test of the event and what taking it does;
+    // take returns whether the browser's own action is stopped (false: the focused control's own,
+    // as the browser's input does it).
+    KeyKinds: {
+      // The accelerator table's, as commands; also Alt+Backspace, held with Alt.
+      accelerator: {
+        is: (e) => TovikFrame.commandOf(e) !== 0,
+        take: (e) => { TovikQueue.post(TovikConst.EventKind.Command, 0, TovikFrame.commandOf(e)); return true; },
+      },
+      // The same keys under a modal window: the disabled frame's, which do nothing.
+      disabledAccelerator: {
+        is: (e) => TovikFrame.commandOf(e) !== 0,
+        take: () => true,
+      },
+      // Alt with a menu's mnemonic opens that menu.
+      mnemonic: {
+        is: (e) => e.altKey && !e.ctrlKey && !e.metaKey && TovikFrame.popupOfKey(e) >= 0,
+        take: (e) => { TovikFrame.openMenuAt(TovikFrame.popupOfKey(e)); return true; },
+      },
+      // Alt alone and F10, the system's keys for a window's menu: kept from the browser's menu
+      // bar, which would take the keyboard (a lone Alt's release too: onKeyUp).
+      systemKey: {
+        is: (e) => (e.key === 'Alt' && !e.ctrlKey && !e.metaKey) || (e.code === 'F10' && !e.ctrlKey && !e.altKey && !e.metaKey),
+        take: () => true,
+      },
+      // The open menu's: every key without Ctrl, Alt or a browser's function key (Alt itself and
+      // F10 close it); Tab closes the menu and then leaves the game as from the view.
+      menuKey: {
+        is: (e) => !e.ctrlKey && !e.metaKey && (!e.altKey || e.key === 'Alt') && !TovikFrame.browserFunctionKey(e),
+        take: (e) => {
+          if (e.key === 'Tab') { TovikFrame.closeMenu(); return false; }
+          TovikFrame.menuKey(e);
+          return true;
+        },
+      },
+      // Enter and Space on a choice a screen reader has focused: its press, as the button's click.
+      choiceKey: {
+        is: (e) => (e.key === 'Enter' || e.key === ' ') && !e.ctrlKey && !e.altKey && !e.metaKey &&
+                   !!document.activeElement && document.activeElement.classList.contains('mirror-item'),
+        take: () => false,
+      },
+      // The view's key-downs: every key without Ctrl, Alt or the system's key, but Tab (out of the
+      // game) and the browser's function keys; Shift and Ctrl themselves reach the view.
+      viewKey: {
+        is: (e) => (!e.ctrlKey || e.key === 'Control') && !e.altKey && !e.metaKey && e.key !== 'Tab' &&
+                   e.key !== 'Meta' && !TovikFrame.browserFunctionKey(e),
+        take: (e) => { TovikQueue.post(TovikConst.EventKind.KeyDown, TovikFrame.viewId, TovikFrame.virtualKey(e)); return true; },
+      },
+      // In a dialog's edit box, what the edit control itself does with a key: typing, moving, selecting,
+      // undo, cut, copy and paste, select all; the browser's input does them.
+      editKey: {
+        is: (e) => TovikModal.inEditBox() && TovikFrame.isEditKey(e),
+        take: () => false,
+      },
+      // The dialog manager's: Tab, Shift+Tab, Enter, Esc, the mnemonics; the arrows and Space on a
+      // radio button or push button are the control's own.
+      dialogKey: {
+        is: (e) => TovikModal.isDialogKey(e),
+        take: (e) => TovikModal.dialogKey(e),
+      },
+      // A message box's: Enter, Esc and Space close it; Tab stays on its one button.
+      messageBoxKey: {
+        is: (e) => !e.ctrlKey && !e.altKey && !e.metaKey && ['Enter', 'Escape', ' ', 'Tab'].includes(e.key),
+        take: (e) => { TovikModal.messageBoxKey(e); return true; },
+      },
+    },
+    // The key rule: in each state, the kinds of keys the program takes, the first that fits a key
+    // deciding; a key of none of them is the browser's, in a dialog as in the view (Ctrl+F, Ctrl+P,
+    // Ctrl+L, zoom, reload, Alt+D, Alt+Left, Ctrl+1, Ctrl+Tab, Tab out of the game...).
+    KeyRule: {
+      view: ['accelerator', 'mnemonic', 'systemKey', 'choiceKey', 'viewKey'],
+      menu: ['mnemonic', 'menuKey'],
+      dialog: ['editKey', 'dialogKey', 'disabledAccelerator', 'systemKey'],
+      messageBox: ['messageBoxKey', 'disabledAccelerator', 'systemKey'],
+      minimized: [],
+      elsewhere: [],
+      ended: [],
+    },
+
+    popupOfKey: function (e) {
+      const letter = (e.code || '').replace(/^Key/, '');
+      return TovikFrame.popups.findIndex((p) => p.key && p.key === letter);
+    },
+    // Ctrl with these is an edit box's own (Shift too: Ctrl+Shift+Z, Ctrl+Shift+Left...).
+    EditCtrlCodes: ['KeyA', 'KeyZ', 'KeyY', 'KeyX', 'KeyC', 'KeyV', 'Insert', 'ArrowLeft', 'ArrowRight',
+                    'Home', 'End', 'Backspace', 'Delete'],
+    isEditKey: function (e) {
+      if (e.metaKey) return false;
+      if (e.altKey) return !e.ctrlKey && e.code === 'Backspace';
+      if (e.ctrlKey) return TovikFrame.EditCtrlCodes.includes(e.code);
+      return !['Tab', 'Enter', 'Escape', 'Alt'].includes(e.key) && !(e.code || '').startsWith('F');
+    },
+
     // The page's one key handler (capturing, on the document), for the frame and the dialogs alike.
+    loneAlt: false,  // the last key pressed was Alt, and taken
     onKeyDown: function (e) {
-      const frame = TovikFrame, Kind = TovikConst.EventKind;
-      if (frame.ended || TovikModal.boxes.length) return;  // a message box takes its own keys
-      if (TovikModal.depth) { TovikModal.dialogKey(e); return; }
-      if (frame.openMenu >= 0) { e.preventDefault(); frame.menuKey(e); return; }
-      if (frame.minimized) return;
-      const vk = frame.virtualKey(e);
-      const command = frame.accelerator(e, vk);
-      if (command) { e.preventDefault(); TovikQueue.post(Kind.Command, 0, command); return; }
-      // Keys held with Alt, Alt itself and F10 are the menu bar's, as system keys.
-      if (e.altKey || e.code === 'F10' || e.key === 'Alt') {
-        e.preventDefault();
-        const popup = e.altKey ? frame.popups.findIndex((p) => p.key && p.key === (e.code || '').replace(/^Key/, '')) : -1;
-        if (popup >= 0) frame.openMenuAt(popup);
+      const frame = TovikFrame;
+      frame.loneAlt = false;
+      for (const name of frame.KeyRule[frame.keyState()]) {
+        const kind = frame.KeyKinds[name];
+        if (!kind.is(e)) continue;
+        const taken = kind.take(e);
+        if (taken) e.preventDefault();
+        frame.loneAlt = taken && e.key === 'Alt';
         return;
       }
-      // The page's own keys (reload, zoom, developer tools) stay the browser's.
-      if (/^F(5|11|12)$/.test(e.code) && !e.ctrlKey) return;
+    },
+    // A lone Alt's release would give the browser's menu bar the keyboard (Firefox).
+    onKeyUp: function (e) {
+      if (e.key !== 'Alt' || !TovikFrame.loneAlt) return;
+      TovikFrame.loneAlt = false;
       e.preventDefault();
-      TovikQueue.post(Kind.KeyDown, frame.viewId, vk);
+    },
+    installKeys: function () {
+      document.addEventListener('keydown', TovikFrame.onKeyDown, true);
+      document.addEventListener('keyup', TovikFrame.onKeyUp, true);
     },
 
     installInput: function () {
       const frame = TovikFrame;
-      document.addEventListener('keydown', frame.onKeyDown, true);
+      frame.installKeys();
       frame.view.addEventListener('mousedown', (e) => {
         if (e.button !== 0 || TovikModal.depth || frame.ended) return;
         e.preventDefault();
         // The second press of a double click is a double click, which the view leaves alone.
         if (e.detail > 1 && e.detail % 2 === 0) return;
         frame.view.focus();
-        const r = frame.view.getBoundingClientRect();
-        TovikQueue.post(TovikConst.EventKind.LButtonDown, frame.viewId, Math.floor(e.clientX - r.left),
-                        Math.floor(e.clientY - r.top));
+        // In the view's pixels, as the canvas is drawn: its box is the client area's width scaled.
+        const r = frame.view.getBoundingClientRect(), per = frame.clientWidth / r.width;
+        TovikQueue.post(TovikConst.EventKind.LButtonDown, frame.viewId, Math.floor((e.clientX - r.left) * per),
+                        Math.floor((e.clientY - r.top) * per));
       });
       document.addEventListener('mousedown', (e) => {
         if (frame.openMenu >= 0 && !frame.menubar.contains(e.target)) frame.closeMenu();
       });
+      window.addEventListener('resize', frame.refit);
       frame.watchRatio();
     },
 
-    // The canvas has the device's pixels, at any zoom and on any screen.
+    // The frame at the program's place and size where the viewport has room for them, else scaled
+    // down whole to fit it with a narrow margin (a phone's screen, a page zoomed in). The scale is
+    // the page root's zoom, so that the dialogs and message boxes over the frame scale with it and
+    // keep their places beside it: inside the root every length stays the program's pixels.
+    Margin: 8,
+    fit: function () {
+      const frame = TovikFrame, p = frame.place, m = frame.Margin;
+      const w = document.documentElement.clientWidth, h = document.documentElement.clientHeight;
+      const s = Math.max(0.1, Math.min(1, (w - 2 * m) / p.width, (h - 2 * m) / p.height));
+      const at = (place, room, size) => Math.max(m, Math.min(place, (room - size * s) / 2));
+      frame.scale = s;
+      TovikElements.pageRoot().style.zoom = s === 1 ? '' : s;
+      frame.el.style.left = at(p.x, w, p.width) / s + 'px';
+      frame.el.style.top = at(p.y, h, p.height) / s + 'px';
+    },
+    refit: function () {
+      const frame = TovikFrame;
+      if (!frame.el) return;
+      frame.fit();
+      if (frame.clientWidth && frame.fitView()) TovikQueue.post(TovikConst.EventKind.Paint, frame.viewId);
+    },
+
+    // The canvas has the device's pixels, at any zoom, scale and screen, and is shown one to one:
+    // sharp. At the program's own size that needs no layout (none before the first frame). Scaled,
+    // the view is given a whole number of the page's pixels and moved onto their grid, where the
+    // layout's rounding of the scaled frame left it between two.
     fitView: function () {
       const frame = TovikFrame;
-      const r = window.devicePixelRatio || 1;
+      if (frame.minimized) return false;  // restored, it fits again
+      const r = window.devicePixelRatio || 1, s = frame.scale;
       const c = TovikCanvas.canvases[frame.viewId];
-      c.ratio = r;
-      frame.view.style.width = frame.clientWidth + 'px';
-      frame.view.style.height = frame.clientHeight + 'px';
-      const w = Math.ceil(frame.clientWidth * r), h = Math.ceil(frame.clientHeight * r);
+      const cssWidth = s === 1 ? frame.clientWidth : Math.round(frame.clientWidth * s);
+      const cssHeight = s === 1 ? frame.clientHeight : Math.round(frame.clientHeight * s);
+      c.ratio = r * cssWidth / frame.clientWidth;
+      frame.view.style.width = cssWidth / s + 'px';
+      frame.view.style.height = cssHeight / s + 'px';
+      if (s !== 1) {
+        const b = frame.view.getBoundingClientRect();
+        frame.el.style.left = parseFloat(frame.el.style.left) + (Math.round(b.left) - b.left) / s + 'px';
+        frame.el.style.top = parseFloat(frame.el.style.top) + (Math.round(b.top) - b.top) / s + 'px';
+      }
+      const w = Math.ceil(cssWidth * r), h = Math.ceil(cssHeight * r);
       if (frame.view.width !== w || frame.view.height !== h) {
         frame.view.width = w;
         frame.view.height = h;
@@ -262,7 +432,7 @@ mergeInto(LibraryManager.library, {
     watchRatio: function () {
       const media = matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)');
       media.addEventListener('change', () => {
-        if (TovikFrame.fitView()) TovikQueue.post(TovikConst.EventKind.Paint, TovikFrame.viewId);
+        TovikFrame.refit();
         TovikFrame.watchRatio();
       }, { once: true });
     },
@@ -293,8 +463,8 @@ mergeInto(LibraryManager.library, {
   },
 
   tovik_create_frame__deps: ['$TovikFrame', '$TovikElements'],
-  tovik_create_frame: function (title, cx, cy, style, iconPath) {
-    return TovikFrame.create(UTF8ToString(title), cx, cy, style, TovikElements.fileUrl(iconPath));
+  tovik_create_frame: function (title, x, y, cx, cy, style, iconPath) {
+    return TovikFrame.create(UTF8ToString(title), x, y, cx, cy, style, TovikElements.fileUrl(iconPath));
   },
   tovik_destroy_frame__deps: ['$TovikFrame'],
   tovik_destroy_frame: function () { TovikFrame.destroy(); },

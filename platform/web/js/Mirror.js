@@ -2,12 +2,14 @@
 // over the canvas at the items' places: what a screen reader reads, explores by touch and presses.
 // Nothing of it is seen: the canvas shows through. A mouse press on it is the canvas's, at the same
 // point; a click without one (a screen reader's or a switch's press) is the item's own press, where
-// the program says. Texts of a new screen and renamed texts are told politely, an item that appears
-// over a screen that stays (the verdict) at once. Also the accessible names of dialog controls.
+// the program says. What the program says of each screen is told through two live regions of their
+// own, politely or (the verdict) at once, so that each change is said once and whole; the items
+// themselves are read, not told. The canvas, which has the focus, is an application: a screen
+// reader hands it the keys. Also the accessible names of dialog controls.
 mergeInto(LibraryManager.library, {
   $TovikMirror__deps: ['$TovikConst', '$TovikQueue', '$TovikElements', '$TovikFrame', '$TovikModal'],
   $TovikMirror: {
-    root: null, polite: null, buttons: null, alert: null, items: [], press: null, pointerDown: false,
+    root: null, layer: null, polite: null, alert: null, items: [], press: null, pointerDown: false,
 
     // The frame is gone: the next frame's screens start a mirror of their own.
     forget: function () {
@@ -19,10 +21,11 @@ mergeInto(LibraryManager.library, {
       if (m.root) return m;
       const root = el('div', 'view-mirror', frame.el);
       root.setAttribute('role', 'group');
-      m.polite = el('div', 'mirror-layer', root);
+      m.layer = el('div', 'mirror-layer', root);
+      // Beside the view, not in it: what is said is not read again as the view's text.
+      m.polite = el('div', 'mirror-speech', frame.el);
       m.polite.setAttribute('aria-live', 'polite');
-      m.buttons = el('div', 'mirror-layer', root);
-      m.alert = el('div', 'mirror-layer', root);
+      m.alert = el('div', 'mirror-speech', frame.el);
       m.alert.setAttribute('aria-live', 'assertive');
       root.addEventListener('mousedown', (e) => {
         e.preventDefault();  // the canvas keeps the focus
@@ -55,6 +58,8 @@ mergeInto(LibraryManager.library, {
       TovikMirror.place();
       m.root.setAttribute('aria-label', name);
       TovikElements.setDescription(m.root, description);
+      TovikFrame.view.setAttribute('aria-label', name);
+      TovikElements.setDescription(TovikFrame.view, description);
       m.press = pressable ? [x, y] : null;
     },
     remove: function (index) {
@@ -62,26 +67,36 @@ mergeInto(LibraryManager.library, {
       const [gone] = m.items.splice(index, 1);
       if (gone) gone.el.remove();
     },
-    // item.role: a TovikConst.MirrorRole.
-    item: function (index, added, alert, item) {
+    // The new text in the one region, the other emptied: what is no longer to be said is gone. Told
+    // politely, the screen after a mark's pause has come: the mark has gone from it, out of the tree
+    // and from over the view, though the program's list keeps its place until the next answer.
+    speak: function (text, atOnce) {
+      const m = TovikMirror.made();
+      if (!atOnce) m.items.forEach((i) => { if (i.mark) i.el.hidden = true; });
+      (atOnce ? m.polite : m.alert).textContent = '';
+      (atOnce ? m.alert : m.polite).textContent = text;
+    },
+    // item.role: a TovikConst.MirrorRole. A mark (the verdict's ○ or ×) is a picture that reads as
+    // what it means, its description.
+    item: function (index, added, mark, item) {
       const m = TovikMirror.made(), el = TovikElements.el, Role = TovikConst.MirrorRole;
       if (added) {
-        const e = item.role === Role.Button ? el('button', 'mirror-item', m.buttons)
-                                            : el('div', 'mirror-item', alert ? m.alert : m.polite);
+        const e = el(item.role === Role.Button ? 'button' : 'div', 'mirror-item', m.layer);
         if (item.role === Role.Button) { e.type = 'button'; e.tabIndex = -1; }
-        if (item.role === Role.Graphic) e.setAttribute('role', 'img');
+        if (item.role === Role.Graphic || mark) e.setAttribute('role', 'img');
         e.style.left = item.left + 'px';
         e.style.top = item.top + 'px';
         e.style.width = (item.right - item.left) + 'px';
         e.style.height = (item.bottom - item.top) + 'px';
-        m.items[index] = { el: e };
+        m.items[index] = { el: e, mark };
       }
       const mirrored = m.items[index];
       if (!mirrored) return;
       mirrored.press = item.press;
-      if (item.role === Role.Graphic) mirrored.el.setAttribute('aria-label', item.name);
+      if (mirrored.mark) mirrored.el.setAttribute('aria-label', item.description || item.name);
+      else if (item.role === Role.Graphic) mirrored.el.setAttribute('aria-label', item.name);
       else if (mirrored.el.textContent !== item.name) mirrored.el.textContent = item.name;
-      TovikElements.setDescription(mirrored.el, item.description);
+      if (!mirrored.mark) TovikElements.setDescription(mirrored.el, item.description);
     },
 
     // A dialog's control as assistive technology reads it: an edit box by the name the program
@@ -118,8 +133,10 @@ mergeInto(LibraryManager.library, {
   tovik_mirror_remove__deps: ['$TovikMirror'],
   tovik_mirror_remove: function (index) { TovikMirror.remove(index); },
   tovik_mirror_item__deps: ['$TovikMirror'],
-  tovik_mirror_item: function (index, added, alert, role, name, description, l, t, r, b, pressable, x, y) {
-    TovikMirror.item(index, !!added, !!alert, { role, name: UTF8ToString(name), description: UTF8ToString(description),
+  tovik_mirror_speak__deps: ['$TovikMirror'],
+  tovik_mirror_speak: function (text, atOnce) { TovikMirror.speak(UTF8ToString(text), !!atOnce); },
+  tovik_mirror_item: function (index, added, mark, role, name, description, l, t, r, b, pressable, x, y) {
+    TovikMirror.item(index, !!added, !!mark, { role, name: UTF8ToString(name), description: UTF8ToString(description),
                                                 left: l, top: t, right: r, bottom: b, press: pressable ? [x, y] : null });
   },
   tovik_describe_dialog_control__deps: ['$TovikMirror'],

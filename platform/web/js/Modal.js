@@ -1,7 +1,8 @@
 // The modal windows in the DOM: message boxes, dialogs laid out from their templates, and the
 // browser's file chooser as the Open dialog. Each opens in a layer of its own over the page; the
-// frame and whatever is under the topmost modal window take no input (inert). A dialog's keys come
-// through the frame's one key handler (dialogKey); a message box takes its own.
+// frame and whatever is under the topmost modal window take no input (inert), and a press
+// anywhere but on one of its controls leaves the focus where it is in it. Their keys come through
+// the frame's one key handler and its key rule.
 mergeInto(LibraryManager.library, {
   $TovikModal__deps: ['$TovikConst', '$TovikQueue', '$TovikElements', '$TovikFrame'],
   $TovikModal: {
@@ -10,6 +11,8 @@ mergeInto(LibraryManager.library, {
     depth: 0,  // open dialogs, whose modal loops run
 
     layerUp: function (win) {
+      document.addEventListener('mousedown', TovikModal.keepFocus, true);
+      TovikFrame.installKeys();
       for (const d of TovikModal.dialogs) d.el.inert = true;
       if (TovikFrame.el) TovikFrame.el.inert = true;
       TovikElements.el('div', 'modal-layer', TovikElements.pageRoot()).appendChild(win);
@@ -21,23 +24,49 @@ mergeInto(LibraryManager.library, {
       if (top && !boxes.length) top.el.inert = false;
       if (frame.el && !dialogs.length && !boxes.length) { frame.el.inert = false; frame.view.focus(); }
     },
+    topWindow: function () {
+      const boxes = TovikModal.boxes, dialogs = TovikModal.dialogs;
+      return boxes.length ? boxes[boxes.length - 1] : dialogs.length ? dialogs[dialogs.length - 1].el : null;
+    },
+    // As on the system, a press on the frame, the page, a window's caption or background or a
+    // static text takes no focus: only a control of the topmost modal window's does.
+    keepFocus: function (e) {
+      const top = TovikModal.topWindow();
+      if (!top) return;
+      const on = e.target instanceof Element && top.contains(e.target) &&
+                 e.target.closest('.dialog-client input, .dialog-client button, .dialog-client label, .message-buttons button');
+      if (!on) e.preventDefault();
+    },
+    // Named by its caption, modal to assistive technology too.
+    windowCount: 0,
     windowWithCaption: function (className, caption, onClose) {
       const el = TovikElements.el, dialogs = TovikModal.dialogs;
       const win = el('div', 'window ' + className);
+      win.id = 'window' + ++TovikModal.windowCount;
+      win.setAttribute('aria-modal', 'true');
       const bar = el('div', 'caption', win);
-      el('span', 'caption-text', bar).textContent = caption;
+      const text = el('span', 'caption-text', bar);
+      text.textContent = caption;
+      text.id = win.id + '-caption';
+      win.setAttribute('aria-labelledby', text.id);
       const close = el('button', 'caption-button close', el('span', 'caption-buttons', bar));
       close.tabIndex = -1;
       close.title = '閉じる';
+      close.setAttribute('aria-label', close.title);
       close.addEventListener('click', onClose);
-      // Placed as the framework places a dialog without a position of its own: over its owner.
+      // Placed as the framework places a dialog without a position of its own: over its owner. In
+      // the page root's own pixels, which its zoom (the frame's scale) leaves unchanged.
       const owner = dialogs.length ? dialogs[dialogs.length - 1].el : TovikFrame.el;
       if (owner) {
-        const o = owner.getBoundingClientRect();
-        win.style.left = (o.left + window.scrollX + 24) + 'px';
-        win.style.top = (o.top + window.scrollY + 24) + 'px';
+        win.style.left = (owner.offsetLeft + 24) + 'px';
+        win.style.top = (owner.offsetTop + 24) + 'px';
       }
       return win;
+    },
+
+    // The topmost message box's keys: Enter, Esc and Space close it, Tab stays on its button.
+    messageBoxKey: function (e) {
+      if (e.key !== 'Tab') TovikModal.topWindow().close();
     },
 
     // A warning with one OK button; resolves when it is closed (OK, Enter, Esc, the close box).
@@ -48,26 +77,23 @@ mergeInto(LibraryManager.library, {
         const done = () => {
           if (!box.parentNode) return;
           boxes.splice(boxes.indexOf(box), 1);
-          document.removeEventListener('keydown', keys, true);
           TovikModal.layerDown(box);
           resolve(TovikConst.IDOK);
         };
-        const keys = (e) => {
-          if (boxes[boxes.length - 1] !== box) return;
-          if (e.key === 'Enter' || e.key === 'Escape' || e.key === ' ') { e.preventDefault(); done(); }
-          else if (e.key === 'Tab') e.preventDefault();
-        };
         box = TovikModal.windowWithCaption('message-box', caption, done);
+        box.close = done;
         box.setAttribute('role', 'alertdialog');
         const body = el('div', 'message-body', box);
         el('div', 'message-icon', body).textContent = '!';
-        el('div', 'message-text', body).textContent = text;
+        const message = el('div', 'message-text', body);
+        message.textContent = text;
+        message.id = box.id + '-text';
+        box.setAttribute('aria-describedby', message.id);
         const ok = el('button', 'push-button default', el('div', 'message-buttons', box));
         ok.textContent = 'OK';
         ok.addEventListener('click', done);
         boxes.push(box);
         TovikModal.layerUp(box);
-        document.addEventListener('keydown', keys, true);
         ok.focus();
       });
     },
@@ -87,8 +113,6 @@ mergeInto(LibraryManager.library, {
       const win = TovikModal.windowWithCaption('dialog', caption,
                                                () => TovikQueue.post(C.EventKind.DialogCommand, handle.serial, C.IDCANCEL));
       win.setAttribute('role', 'dialog');
-      win.setAttribute('aria-label', caption);
-      win.setAttribute('aria-modal', 'true');
       const client = TovikElements.el('div', 'dialog-client', win);
       client.style.width = width + 'px';
       client.style.height = height + 'px';
@@ -96,11 +120,10 @@ mergeInto(LibraryManager.library, {
       win.dataset.serial = handle.serial;
       handle.el = win;
       handle.client = client;
-      // Its keys come through the page's one key handler, also when no frame is there yet.
-      document.addEventListener('keydown', TovikFrame.onKeyDown, true);
       TovikModal.layerUp(win);
       dialogs.push(handle);
       TovikModal.depth++;
+      queueMicrotask(() => TovikModal.describeByTexts(handle));
       return handle.serial;
     },
 
@@ -142,11 +165,15 @@ mergeInto(LibraryManager.library, {
         control.classList.add(type === C.SS_CENTER ? 'centre' : 'left');
         text.split('\n').forEach((l, i) => {
           if (i) control.appendChild(document.createElement('br'));
-          control.append(TovikElements.parseMnemonic(l).shown);
+          const m = TovikElements.parseMnemonic(l);
+          control.append(m.shown);
+          control.mnemonic = control.mnemonic || m.key;
         });
       } else if (button === C.BS_GROUPBOX) {
         control = place(el('div', 'group-box'));
-        el('span', 'group-caption', control).textContent = TovikElements.parseMnemonic(text).shown;
+        const m = TovikElements.parseMnemonic(text);
+        el('span', 'group-caption', control).textContent = m.shown;
+        control.mnemonic = m.key;
       } else if (button === C.BS_AUTORADIOBUTTON) {
         control = place(el('label', 'radio'));
         const input = el('input', null, control);
@@ -154,12 +181,12 @@ mergeInto(LibraryManager.library, {
         input.tabIndex = tabStop ? 0 : -1;
         if (style & C.WS_GROUP || !d.radioGroup) d.radioGroup = 'group' + id;
         input.name = 'd' + serial + d.radioGroup;
-        TovikElements.mnemonicLabel(el('span', null, control), text);
+        control.mnemonic = TovikElements.mnemonicLabel(el('span', null, control), text).key;
         input.addEventListener('click', () => TovikQueue.post(C.EventKind.DialogCommand, serial, id));
         control.input = input;
       } else {
         control = place(el('button', 'push-button'));
-        TovikElements.mnemonicLabel(control, text);
+        control.mnemonic = TovikElements.mnemonicLabel(control, text).key;
         if (button === C.BS_DEFPUSHBUTTON) { control.classList.add('default'); d.defaultId = id; }
         control.addEventListener('click', () => TovikQueue.post(C.EventKind.DialogCommand, serial, id));
       }
@@ -172,32 +199,59 @@ mergeInto(LibraryManager.library, {
       d.items.push(control);
     },
 
+    inEditBox: function () {
+      const focus = document.activeElement;
+      return !!focus && focus.tagName === 'INPUT' && focus.type === 'text';
+    },
+    // The control an Alt+letter names by its mnemonic in the topmost dialog, with its place.
+    mnemonicOf: function (d, e) {
+      if (!e.altKey || e.ctrlKey || e.metaKey || !d) return -1;
+      const letter = (e.code || '').replace(/^(Key|Digit)/, '');
+      return d.items.findIndex((c) => c.mnemonic && c.mnemonic === letter && !c.hidden && !c.disabled);
+    },
+    isDialogKey: function (e) {
+      const dialogs = TovikModal.dialogs, d = dialogs[dialogs.length - 1];
+      if (e.ctrlKey || e.metaKey) return false;
+      if (e.altKey) return TovikModal.mnemonicOf(d, e) >= 0;
+      return e.key === 'Tab' || e.key === 'Enter' || e.key === 'Escape';
+    },
+
+    // Taken by the dialog manager: returns true.
     dialogKey: function (e) {
       const C = TovikConst, dialogs = TovikModal.dialogs;
       const d = dialogs[dialogs.length - 1];
-      if (!d) return;
-      if (e.key === 'Escape') { e.preventDefault(); TovikQueue.post(C.EventKind.DialogCommand, d.serial, C.IDCANCEL); return; }
+      if (e.key === 'Escape') { TovikQueue.post(C.EventKind.DialogCommand, d.serial, C.IDCANCEL); return true; }
       if (e.key === 'Enter') {
-        e.preventDefault();
         // A focused push button is the one Enter presses; otherwise the default button.
         const focused = document.activeElement;
         let id = d.defaultId;
         d.controls.forEach((c, cid) => { if (c === focused && c.tagName === 'BUTTON') id = cid; });
         TovikQueue.post(C.EventKind.DialogCommand, d.serial, id);
-        return;
+        return true;
       }
-      // The arrow keys on a radio button are the browser's own: focus and check move round its group.
-      if (e.key !== 'Tab') return;
+      const at = TovikModal.mnemonicOf(d, e);
+      if (at >= 0) {
+        // A button's is its press, a radio button's its click; a label's or a frame's goes to the
+        // next control that takes the focus.
+        const c = d.items[at];
+        if (c.tagName === 'BUTTON') c.click();
+        else if (c.input) { c.input.focus(); c.input.click(); }
+        else {
+          const next = d.items.slice(at + 1).find((n) => !n.hidden && (n.tagName === 'INPUT' || n.tagName === 'BUTTON' || n.input));
+          if (next) TovikModal.focusControl(next, true);
+        }
+        return true;
+      }
       // Tab and Shift+Tab go round the dialog's tab stops in template order, on from the focused
       // control's place, also when it is no tab stop itself (a radio button just clicked).
-      e.preventDefault();
       const n = d.items.length;
       const place = d.items.findIndex((c) => c === document.activeElement || c.input === document.activeElement);
       const start = place < 0 ? (e.shiftKey ? 0 : n - 1) : place;
       for (let step = 1; step <= n; ++step) {
         const to = d.items[(start + (e.shiftKey ? n - step : step)) % n];
-        if (TovikModal.isTabStop(to)) { TovikModal.focusControl(to, true); return; }
+        if (TovikModal.isTabStop(to)) { TovikModal.focusControl(to, true); return true; }
       }
+      return true;
     },
 
     // The system's rule: a control with the tab-stop style, and of a radio group its checked button
@@ -212,6 +266,16 @@ mergeInto(LibraryManager.library, {
       const target = control.input || control;
       target.focus();
       if (select && target.tagName === 'INPUT' && target.type === 'text') target.select();
+    },
+    // A dialog that asks nothing (no edit box, no radio button: the about box) is described by its
+    // texts, read with its name when it opens: once its controls are in, before the browser tells
+    // of the focus in it.
+    describeByTexts: function (d) {
+      if (d.el.hasAttribute('aria-describedby')) return;
+      if (d.items.some((c) => c.tagName === 'INPUT' || c.input)) return;
+      const texts = d.items.filter((c) => c.classList.contains('static') && !c.hidden && c.textContent.trim());
+      texts.forEach((t, i) => { t.id = d.el.id + '-text' + i; });
+      if (texts.length) d.el.setAttribute('aria-describedby', texts.map((t) => t.id).join(' '));
     },
     focusFirstTabStop: function (serial) {
       const d = TovikModal.dialogs[serial - 1];
@@ -229,6 +293,11 @@ mergeInto(LibraryManager.library, {
     setEditText: function (serial, id, text) {
       const c = TovikModal.controlOf(serial, id);
       if (c && c.tagName === 'INPUT') c.value = text;
+    },
+    // Still a text box: only the keyboard a touch screen offers for it changes.
+    setEditNumeric: function (serial, id) {
+      const c = TovikModal.controlOf(serial, id);
+      if (c && c.tagName === 'INPUT') c.inputMode = 'numeric';
     },
     radioChecked: function (serial, id) {
       const c = TovikModal.controlOf(serial, id);
@@ -307,6 +376,8 @@ mergeInto(LibraryManager.library, {
   tovik_edit_text: function (d, id, buffer, size) { stringToUTF8(TovikModal.editText(d, id) || '', buffer, size); },
   tovik_set_edit_text__deps: ['$TovikModal'],
   tovik_set_edit_text: function (d, id, text) { TovikModal.setEditText(d, id, UTF8ToString(text)); },
+  tovik_set_edit_numeric__deps: ['$TovikModal'],
+  tovik_set_edit_numeric: function (d, id) { TovikModal.setEditNumeric(d, id); },
   tovik_radio_checked__deps: ['$TovikModal'],
   tovik_radio_checked: function (d, id) { return TovikModal.radioChecked(d, id); },
   tovik_set_radio_checked__deps: ['$TovikModal'],

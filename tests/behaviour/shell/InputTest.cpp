@@ -121,11 +121,14 @@ TEST_F(ShellTest, KeysThatReachTheView)
         shell.RepeatKey(WrongArrow());
     EXPECT_EQ(State().wrong, 3);
 
-    // Modifier keys, Tab and letters each return from the result screen to the title.
+    // Modifier keys, Tab and letters each return from the result screen to the title; the page
+    // leaves Tab to the browser, which takes the focus out of the game (tests/web).
     const std::pair<const char*, UINT> keys[] = {
         {"Shift", Key::Shift}, {"Ctrl", Key::Control}, {"Tab", Key::Tab}, {"Q", 'Q'}, {"Esc", Key::Escape},
     };
     for (const auto& [name, key] : keys) {
+        if (key == Key::Tab && backend == Backend::Web)
+            continue;
         SCOPED_TRACE(name);
         EnterPhase(GamePhase::Result);
         shell.ClearRecords();

@@ -1,6 +1,9 @@
+#include <string>
+
 #include "game/GameController.h"
 #include "res/ResourceIds.h"
 #include "tests/behaviour/shell/ShellTest.h"
+#include "tests/probe/Backend.h"
 
 using namespace probe;
 
@@ -85,6 +88,13 @@ TEST_F(ShellTest, FocusChangesAndTabRunNoPaintRoutine)
         event();
         HandlePending();
         EXPECT_EQ(shell.Paints(), before);
+        // The page leaves Tab to the browser, which takes the focus out of the game where the
+        // page has somewhere else to go (tests/web): it is given back here.
+        if (backend == Backend::Web && std::string(name).find("Tab") != std::string::npos) {
+            ASSERT_TRUE(shell.GiveFocusToView());
+            HandlePending();
+            EXPECT_EQ(shell.Paints(), before);
+        }
         EXPECT_TRUE(shell.ViewHasFocus());
         EXPECT_EQ(State().phase, GamePhase::Title);
     }

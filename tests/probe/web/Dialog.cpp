@@ -351,7 +351,7 @@ struct OwnerWindow::State {
 // The page's frame, as the backend makes it, with a view that counts its input.
 OwnerWindow::OwnerWindow() : m_state(std::make_unique<State>())
 {
-    const int canvas = page::CreateFrame("owner", 500, 350, OwnerStyle, nullptr);
+    const int canvas = page::CreateFrame("owner", 50, 50, 500, 350, OwnerStyle, nullptr);
     page::ShowFrame(494, 306);
     AttachPeer(m_state->wnd, MakeWndPeer(WndPeer::Kind::Frame, canvas));
     probe_count_input(canvas);

@@ -36,10 +36,11 @@ Module.probe = (function () {
   }
   // One stroke of a key as the keyboard gives it (CDP's modifier bits held), or its release.
   const Strokes = { 0x08: ['Backspace', 'Backspace'], 0x10: ['Shift', 'ShiftLeft'], 0x11: ['Control', 'ControlLeft'],
-                    0x12: ['Alt', 'AltLeft'], 0x2D: ['Insert', 'Insert'] };
+                    0x12: ['Alt', 'AltLeft'], 0x2D: ['Insert', 'Insert'], 0xBB: ['=', 'Equal'], 0xBD: ['-', 'Minus'] };
   function stroke(vk, up, cdpModifiers, autoRepeat) {
     let [k, code] = Keys[vk] || Strokes[vk] || [];
     if (!k && vk >= 0x41 && vk <= 0x5A) { k = String.fromCharCode(vk + 32); code = 'Key' + String.fromCharCode(vk); }
+    if (!k && vk >= 0x30 && vk <= 0x39) { k = String.fromCharCode(vk); code = 'Digit' + k; }
     if (!k && vk >= 0x70 && vk <= 0x87) { k = code = 'F' + (vk - 0x6F); }
     const text = vk === 0x0D ? '\r' : (k.length === 1 && !(cdpModifiers & 3) ? k : undefined);
     return ask({ kind: 'stroke', type: up ? 'keyUp' : text ? 'keyDown' : 'rawKeyDown', key: k, code,

@@ -96,7 +96,7 @@ EM_JS(int, probe_frame_style, (), {
     const bits = [f.classList.contains("shown") && getComputedStyle(f).visibility === "visible", has(".caption"),
                   has(".caption-button.close"), has(".caption-button.minimize"), has(".caption-button.maximize"),
                   getComputedStyle(f).resize !== "none", !!(icon && icon.getAttribute("src")),
-                  [...f.children].some((c) => !["caption", "menubar", "view", "view-mirror"].includes(c.classList[0]))];
+                  [...f.children].some((c) => !["caption", "menubar", "view", "view-mirror", "mirror-speech"].includes(c.classList[0]))];
     return bits.reduce((n, b, i) => n | (b ? 1 << i : 0), 0);
 });
 EM_JS(int, probe_frame_minimized, (), { return document.querySelector(".frame").classList.contains("minimized"); });

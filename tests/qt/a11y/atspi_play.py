@@ -17,27 +17,11 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 import pyatspi  # noqa: E402
 
+from player import element_table, fail, log  # noqa: E402
+
 PID = int(sys.argv[1])
 QUESTIONS = 10
 WRONG_AT = 3  # the question answered wrongly first
-T0 = time.monotonic()
-
-
-def log(text):
-    print(f"[{time.monotonic() - T0:7.3f}] {text}", flush=True)
-
-
-def fail(text):
-    log(f"FAIL: {text}")
-    sys.exit(1)
-
-
-def element_table(path):
-    rows = re.findall(r'\{"([^"]+)", "([A-Za-z]+)"\}', open(path, encoding="utf-8").read())
-    if len(rows) != 103:
-        fail(f"{path}: {len(rows)} elements read, not 103")
-    return dict(rows)
-
 
 SYMBOL_OF = element_table(sys.argv[2])
 
@@ -170,9 +154,19 @@ def inside(inner, outer):
             and inner[1] + inner[3] <= outer[1] + outer[3])
 
 
+def controls(acc, depth=0):
+    """Every control under acc, depth first, as (depth, role, name, text or None, description)."""
+    for c in children(acc):
+        if c.get_parent() != acc:
+            fail(f"{role(c)} {c.name!r} is a child of {acc.name!r} whose parent is {c.get_parent().name!r}")
+        yield (depth, role(c), c.name, text_of(c) if role(c) == "text" else None, c.description)
+        yield from controls(c, depth + 1)
+
+
 def check_controls(dialog, expected, what):
-    """Every control of the dialog, in order, as (role, name, text or None, description)."""
-    read = [(role(c), c.name, text_of(c) if role(c) == "text" else None, c.description) for c in children(dialog)]
+    """Every control of the dialog, in order, as (depth, role, name, text or None, description): a
+    frame's controls follow it a level deeper."""
+    read = list(controls(dialog))
     log(f"{what}: {read}")
     for i, (got, want) in enumerate(zip(read, expected)):
         if got != want:
@@ -206,12 +200,12 @@ if not about_item:
 do_action(about_item, "Press", "Click", "Activate", opens_modal=True)
 about = wait_for("the about box", lambda: window("Tovikのﾊﾞｰｼﾞｮﾝ情報"))
 check_controls(about, [
-    ("push button", "OK", None, ""),
-    ("label", "Vorrin ver.2.0\n\nトーヴィク開発室 学習ソフトシリーズ 第2弾\n--------------開発スタッフ--------------\n"
-              "企画 \n架空 太郎\nプログラム &グラフィック\n仮名 花子\n--------------------------------------\n\n"
-              "http://www.example.org/tovik/", None, ""),
-    ("label", "Copyright (C) 2026 トーヴィク開発室\u3000無断転載を禁じます", None, ""),
-    ("image", "", None, ""),  # the icon
+    (0, "push button", "OK", None, ""),
+    (0, "label", "Vorrin ver.2.0\n\nトーヴィク開発室 学習ソフトシリーズ 第2弾\n--------------開発スタッフ--------------\n"
+                  "企画 \n架空 太郎\nプログラム &グラフィック\n仮名 花子\n--------------------------------------\n\n"
+                  "http://www.example.org/tovik/", None, ""),
+    (0, "label", "Copyright (C) 2026 トーヴィク開発室\u3000無断転載を禁じます", None, ""),
+    (0, "image", "", None, ""),  # the icon
 ], "the about box")
 if not children(about)[0].getState().contains(pyatspi.STATE_IS_DEFAULT):
     fail("OK is not the about box's default button")
@@ -222,21 +216,22 @@ wait_for("the about box closing", lambda: not window("Tovikのﾊﾞｰｼﾞｮ
 do_action(view, "Press")
 dialog = wait_for("the settings dialog", lambda: window("開始前設定"))
 check_controls(dialog, [
-    ("text", "番から", "1", "(1-103)"),
-    ("label", "(1-103)", None, ""),
-    ("label", "番から", None, ""),
-    ("text", "番まで", "103", "(1-103)"),
-    ("label", "(1-103)", None, ""),
-    ("label", "番まで", None, ""),
-    ("panel", "出題範囲を選択してください", None, ""),  # Qt's bridge gives a group box the role panel
-    ("text", "問", "30", "(10-545)"),
-    ("label", "(10-545)", None, ""),
-    ("label", "問", None, ""),
-    ("panel", "問題数を選択してください", None, ""),
-    ("radio button", "番号順", None, ""),
-    ("radio button", "ランダム", None, ""),
-    ("panel", "出題形式を選択してください", None, ""),
-    ("push button", "START!!", None, ""),
+    # Qt's bridge gives a group box the role panel; the frames hold what stands in them.
+    (0, "panel", "出題範囲を選択してください", None, ""),
+    (1, "text", "番から", "1", "(1-103)"),
+    (1, "label", "(1-103)", None, ""),
+    (1, "label", "番から", None, ""),
+    (1, "text", "番まで", "103", "(1-103)"),
+    (1, "label", "(1-103)", None, ""),
+    (1, "label", "番まで", None, ""),
+    (0, "panel", "問題数を選択してください", None, ""),
+    (1, "text", "問", "30", "(10-545)"),
+    (1, "label", "(10-545)", None, ""),
+    (1, "label", "問", None, ""),
+    (0, "panel", "出題形式を選択してください", None, ""),
+    (1, "radio button", "番号順", None, ""),
+    (1, "radio button", "ランダム", None, ""),
+    (0, "push button", "START!!", None, ""),
 ], "the settings dialog")
 
 
@@ -258,6 +253,11 @@ if not control("push button", "START!!").getState().contains(pyatspi.STATE_IS_DE
     fail("START!! is not the default button")
 
 count_box = control("text", "問")
+# A screen reader reads a box's text run by run: a run that ends short of the text cuts its value.
+for box in (control("text", "番から"), control("text", "番まで"), count_box):
+    _, start, end = box.queryText().getAttributes(0)
+    if (start, end) != (0, len(text_of(box))):
+        fail(f"the box {box.name!r} holding {text_of(box)!r} has its first attribute run at {start}..{end}")
 count_box.queryEditableText().setTextContents(str(QUESTIONS))
 do_action(random_order, "Press", "Toggle", "Check")
 wait_for("ランダム checked", lambda: random_order.getState().contains(pyatspi.STATE_CHECKED))

@@ -3,38 +3,26 @@
 Orca speaks, read from the speech server's transcript (one message a line).
 
 Usage: orca_play.py TRANSCRIPT ELEMENTTABLE.cpp
-Starts a game of 10 questions with the dialog's keys, hears each question's name and its four
-symbols with their arrow keys before answering, answers the third question wrongly once, hears the
-verdict first after each answer, the same question again after the wrong one, the result's four
-lines once, and the title again. Exits 0 when all of it was heard in that order, 1 with the reason.
+Opens the about box from the Help menu and hears its name, texts and button; starts a game of 10
+questions with the dialog's keys, hearing the dialog's name first and then each control as the focus
+reaches it (its frame's caption, its label, value and range, the radio group's name with the checked
+button) once; hears each question's name and its four symbols with their arrow keys before
+answering, answers the third question wrongly once, hears the verdict first after each answer, the
+same question again after the wrong one, the result's four lines once, and the title again. Exits 0
+when all of it was heard in that order, 1 with the reason.
 """
 import re
 import subprocess
 import sys
 import time
+import unicodedata
+
+from player import element_table, fail, log
 
 TRANSCRIPT = sys.argv[1]
 QUESTIONS = 10
 WRONG_AT = 3  # the question answered wrongly first
 KEYS = {"上": "Up", "左": "Left", "下": "Down", "右": "Right"}
-T0 = time.monotonic()
-
-
-def log(text):
-    print(f"[{time.monotonic() - T0:7.3f}] {text}", flush=True)
-
-
-def fail(text):
-    log(f"FAIL: {text}")
-    sys.exit(1)
-
-
-def element_table(path):
-    rows = re.findall(r'\{"([^"]+)", "([A-Za-z]+)"\}', open(path, encoding="utf-8").read())
-    if len(rows) != 103:
-        fail(f"{path}: {len(rows)} elements read, not 103")
-    return dict(rows)
-
 
 SYMBOL_OF = element_table(sys.argv[2])
 
@@ -71,16 +59,70 @@ VERDICT = re.compile(r"(?:\S+ )?(正解|不正解)\.?")
 CHOICE = r"([上左下右]) ([A-Za-z]+)"
 QUESTION = re.compile(rf"(\S+)。残り(\d{{3}})問。{CHOICE}、{CHOICE}、{CHOICE}、{CHOICE}")
 
-# --- the title and the settings dialog
+# --- the title, and the about box from the Help menu: its name, then its texts, then its button
 at, _ = hear("the title's hint", lambda l: "スペースキーかクリックで開始" in l, 0, timeout=60)
-key("space")
-at, _ = hear("the settings dialog's name", lambda l: "開始前設定" in l, at + 1)
-key("Tab")
-at, _ = hear("the last element's box, on Tab", lambda l: "番まで" in l, at + 1)
-key("Tab")
-at, _ = hear("the question count's box, on Tab", lambda l: l.startswith("問 "), at + 1)
-typed(str(QUESTIONS))
+key("alt+h", "a")
+# Half-width kana reach the speech server as full-width ones.
+about = unicodedata.normalize("NFKC", "Tovikのﾊﾞｰｼﾞｮﾝ情報")
+at, _ = hear("the about box's name", lambda l: about in l, at + 1)
+ok = hear("the about box's OK button", lambda l: l.startswith("OK "), at)[0]
+told = " ".join(spoken()[at:ok])
+for text in ("Vorrin ver.2.0", "トーヴィク開発室 学習ソフトシリーズ 第2弾", "プログラム &グラフィック", "Copyright (C) 2026"):
+    if text not in told:
+        fail(f"{text!r} is not heard between the about box's name and its button: {told!r}")
 key("Return")
+at, _ = hear("the title's hint, back from the about box", lambda l: "スペースキーかクリックで開始" in l, ok + 1)
+
+# --- the settings dialog
+key("space")
+opened = at + 1
+at, _ = hear("the settings dialog's name", lambda l: "開始前設定" in l, opened)
+before = [l for l in spoken()[opened:at] if "スペースキーかクリックで開始" not in l]
+if before:
+    fail(f"heard {before} before the settings dialog's name")
+
+
+def focused(what, last, since):
+    """Waits for the last thing a control says as the focus reaches it; returns where it was heard."""
+    return hear(f"{what}, as the focus reaches it", lambda l: re.fullmatch(last, l), since)[0]
+
+
+# Each control as the focus reaches it: what must be heard, once each and in this order, before the
+# next key. A box's value is heard selected, as the focus selects it.
+CONTROLS = [
+    ("the first element's box", ["出題範囲を選択してください パネル", "番から テキスト", r"1(?: selected)?", r"\(1-103\)"]),
+    ("the last element's box", ["番まで テキスト", r"103(?: selected)?", r"\(1-103\)"]),
+    ("the question count's box", ["問題数を選択してください パネル", "問 テキスト", r"30(?: selected)?", r"\(10-545\)"]),
+    # Orca tells a checked radio button as "selected", an unchecked one as "not selected".
+    ("the order's radio group", ["出題形式を選択してください パネル", "番号順", "selected ラジオボタン"]),
+]
+# Where each control's words begin and end: from the key that moved the focus to the next key.
+segments = []
+start = opened
+for i, (what, expected) in enumerate(CONTROLS):
+    if i > 0:
+        start = len(spoken())
+        key("Tab")
+    focused(what, rf"{expected[-1]}\.?", start)
+    segments.append((what, expected, start))
+    if what == "the question count's box":
+        typed(str(QUESTIONS))
+key("Return")
+at, _ = hear("the quiz screen's name", lambda l: l.startswith("問題 "), segments[-1][2])
+log(f"heard in the settings dialog: {spoken()[opened:at]}")
+for (what, expected, start), end in zip(segments, [s[2] for s in segments[1:]] + [at]):
+    lines = spoken()[start:end]
+    values = [l for l in lines if re.fullmatch(r"\d+(?: selected)?\.?", l)]
+    if len(values) > 1:
+        fail(f"{what}: a value heard {len(values)} times: {values}")
+    places = []
+    for want in expected:
+        hits = [i for i, l in enumerate(lines) if re.fullmatch(rf"{want}\.?", l)]
+        if len(hits) != 1:
+            fail(f"{what}: {want!r} heard {len(hits)} times, not once, in {lines}")
+        places.append(hits[0])
+    if places != sorted(places):
+        fail(f"{what}: heard {[lines[p] for p in places]} in that order, not {expected}")
 
 # --- the game
 remaining = QUESTIONS - 1
