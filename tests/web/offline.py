@@ -16,6 +16,8 @@ import subprocess
 import sys
 
 from chromium import browser, fail, log, serve, wait
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.keys import Keys
 
 SITE, CMAKE, TEMPLATE, SCRIPT, VERSION, WORK = sys.argv[1:7]
 SERVED = os.path.join(WORK, 'site')
@@ -39,9 +41,11 @@ const [wanted, done] = [arguments[0], arguments[arguments.length - 1]];
 })().then(done, (e) => done({ error: String(e) }));
 '''
 
+# What the view's mirror shows and says: its items, their descriptions, its live regions' texts.
 MIRROR_JS = '''
-const m = document.querySelector('.view-mirror');
-return m ? [...m.querySelectorAll('.mirror-item')].map((e) => e.textContent + ' ' + (e.getAttribute('aria-description') || '')).join(' ') : '';
+const f = document.querySelector('.frame');
+return f ? [...f.querySelectorAll('.view-mirror .mirror-item, .mirror-speech')]
+  .map((e) => e.textContent + ' ' + (e.getAttribute('aria-description') || '')).join(' ') : '';
 '''
 
 
@@ -80,25 +84,21 @@ def started(d):
 
 def play_one(d):
     """Space, Enter in the settings dialog, one arrow: the title, the dialog, a question, a verdict."""
-    cdp = d.execute_cdp_cmd
-
-    def key(name, code, vk, text=None):
-        k = {'key': name, 'code': code, 'windowsVirtualKeyCode': vk}
-        cdp('Input.dispatchKeyEvent', {'type': 'keyDown' if text else 'rawKeyDown', **k, **({'text': text} if text else {})})
-        cdp('Input.dispatchKeyEvent', {'type': 'keyUp', **k})
+    def key(k):
+        ActionChains(d).send_keys(k).perform()
 
     title = wait('the title in the mirror', lambda: d.execute_script(MIRROR_JS))
-    key(' ', 'Space', 32, ' ')
+    key(' ')
     wait('the settings dialog', lambda: d.execute_script(
         'const c = document.querySelector(".dialog .caption-text"); return c && c.textContent === "開始前設定"'))
-    key('Enter', 'Enter', 13, '\r')
+    key(Keys.ENTER)
     wait('the dialog to close', lambda: d.execute_script('return !document.querySelector(".dialog")'))
     question = wait('a question in the mirror', lambda: (lambda t: t if t != title else None)(d.execute_script(MIRROR_JS)))
     # The verdict shows for 300 ms: every text the mirror has from the arrow on is kept.
     d.execute_script('window.seen = []; const read = () => { seen.push((() => {' + MIRROR_JS + '})()); };'
-                     'new MutationObserver(read).observe(document.querySelector(".view-mirror"),'
+                     'new MutationObserver(read).observe(document.querySelector(".frame"),'
                      '{ subtree: true, childList: true, characterData: true, attributes: true });')
-    key('ArrowUp', 'ArrowUp', 38)
+    key(Keys.ARROW_UP)
     verdict = wait('the verdict', lambda: d.execute_script('return seen.find((t) => t.includes("正解"))'), 5)
     return question, verdict
 
