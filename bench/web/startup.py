@@ -74,6 +74,13 @@ class Quiet(http.server.SimpleHTTPRequestHandler):
         pass
 
 
+class Server(http.server.ThreadingHTTPServer):
+    def handle_error(self, request, client_address):
+        # A browser ended at its title frame drops what the page's worker was still fetching.
+        if not isinstance(sys.exc_info()[1], ConnectionError):
+            super().handle_error(request, client_address)
+
+
 def measure(url, scratch):
     """One cold start of url: a new browser with a new profile, the watcher installed before the
     page's own scripts, the time it reports and the page's steps."""
@@ -103,7 +110,7 @@ def measure(url, scratch):
 
 
 def serve(directory):
-    server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), functools.partial(Quiet, directory=directory))
+    server = Server(('127.0.0.1', 0), functools.partial(Quiet, directory=directory))
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return server, f'http://127.0.0.1:{server.server_address[1]}/'
 

@@ -191,6 +191,9 @@ def main():
     try:
         d.execute_cdp_cmd('Network.enable', {})
         d.execute_cdp_cmd('Network.setCacheDisabled', {'cacheDisabled': True})
+        # Every load from the server, as on a first visit: the site's worker, once a case has let it
+        # in, would answer the next cases from what it keeps.
+        d.execute_cdp_cmd('Network.setBypassServiceWorker', {'bypass': True})
         run_cases(d, url)
         run_file(d)
         run_slow(d, url)
