@@ -21,14 +21,16 @@ def fail(text):
     sys.exit(1)
 
 
-def wait(what, check, seconds=15):
-    """check's first true value, polled; a failure after seconds."""
+def wait(what, check, seconds=15, before_failing=None):
+    """check's first true value, polled; a failure after seconds (before_failing called first)."""
     end = time.time() + seconds
     while time.time() < end:
         value = check()
         if value:
             return value
         time.sleep(0.05)
+    if before_failing:
+        before_failing()
     fail(f'waited {seconds} s for {what}')
 
 

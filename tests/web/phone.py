@@ -17,7 +17,7 @@ import shutil
 import sys
 import time
 
-from chromium import browser, fail, log, serve
+from chromium import browser, fail, log, serve, wait
 
 SITE, WORK = sys.argv[1], sys.argv[2]
 SHOTS = os.environ.get('TOVIK_PHONE_SHOTS') or WORK
@@ -99,14 +99,7 @@ class Phone:
         self.name = f'{width}x{height}'
 
     def wait(self, what, check, seconds=10):
-        end = time.time() + seconds
-        while time.time() < end:
-            value = check()
-            if value:
-                return value
-            time.sleep(0.03)
-        self.shot('failed')
-        fail(f'{self.name}: waited {seconds} s for {what}')
+        return wait(f'{self.name}: {what}', check, seconds, lambda: self.shot('failed'))
 
     def tap(self, x, y):
         self.cdp('Input.dispatchTouchEvent', {'type': 'touchStart', 'touchPoints': [{'x': x, 'y': y}]})

@@ -11,7 +11,7 @@ import shutil
 import sys
 import time
 
-from chromium import browser, fail, log, serve
+from chromium import browser, fail, log, serve, wait
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
@@ -92,14 +92,7 @@ class Page:
         self.d = driver
 
     def wait(self, what, check, seconds=10):
-        end = time.time() + seconds
-        while time.time() < end:
-            value = check()
-            if value:
-                return value
-            time.sleep(0.05)
-        self.shot('failed')
-        fail(f'waited {seconds} s for {what}')
+        return wait(what, check, seconds, lambda: self.shot('failed'))
 
     def keys(self, *keys):
         ActionChains(self.d).send_keys(*keys).perform()

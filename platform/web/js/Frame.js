@@ -463,8 +463,8 @@ mergeInto(LibraryManager.library, {
   },
 
   tovik_create_frame__deps: ['$TovikFrame', '$TovikElements'],
-  tovik_create_frame: function (title, x, y, cx, cy, style, iconPath) {
-    return TovikFrame.create(UTF8ToString(title), x, y, cx, cy, style, TovikElements.fileUrl(iconPath));
+  tovik_create_frame: function (title, x, y, cx, cy, style, iconUrl) {
+    return TovikFrame.create(UTF8ToString(title), x, y, cx, cy, style, TovikElements.fileUrl(iconUrl));
   },
   tovik_destroy_frame__deps: ['$TovikFrame'],
   tovik_destroy_frame: function () { TovikFrame.destroy(); },

@@ -362,8 +362,8 @@ mergeInto(LibraryManager.library, {
     return TovikModal.openDialog(UTF8ToString(caption), w, h, UTF8ToString(face), px);
   },
   tovik_add_dialog_control__deps: ['$TovikModal', '$TovikElements'],
-  tovik_add_dialog_control: function (d, id, kind, style, x, y, w, h, text, iconPath) {
-    TovikModal.addDialogControl(d, id, kind, style, x, y, w, h, UTF8ToString(text), TovikElements.fileUrl(iconPath));
+  tovik_add_dialog_control: function (d, id, kind, style, x, y, w, h, text, iconUrl) {
+    TovikModal.addDialogControl(d, id, kind, style, x, y, w, h, UTF8ToString(text), TovikElements.fileUrl(iconUrl));
   },
   tovik_focus_first_tab_stop__deps: ['$TovikModal'],
   tovik_focus_first_tab_stop: function (d) { TovikModal.focusFirstTabStop(d); },
