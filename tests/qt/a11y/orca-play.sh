@@ -39,9 +39,20 @@ trap cleanup EXIT
 trap 'exit 1' INT TERM
 fail() {
   log "FAIL: $*"
+  # Where each stands when the game stalls: Orca's Python threads (faulthandler, on its output) and
+  # the program's threads.
+  if [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null; then
+    gdb -batch -p "$app_pid" -ex "thread apply all bt" >"$work/app.stacks" 2>&1
+  fi
+  if [ -n "$orca_pid" ] && kill -0 "$orca_pid" 2>/dev/null; then
+    kill -ABRT "$orca_pid"
+    wait "$orca_pid" 2>/dev/null
+    orca_pid=''
+  fi
   [ -s "$work/transcript" ] && { echo "--- spoken:"; cat "$work/transcript"; }
   [ -s "$work/app.log" ] && { echo "--- program output:"; cat "$work/app.log"; }
   [ -s "$work/orca.log" ] && { echo "--- Orca's output:"; cat "$work/orca.log"; }
+  [ -s "$work/app.stacks" ] && { echo "--- the program's threads:"; grep -E '^(Thread|#)' "$work/app.stacks"; }
   echo "Orca's debug log: $work/orca.debug"
   exit 1
 }
@@ -87,7 +98,7 @@ log "Xvfb on $DISPLAY, accessibility bus (pid $bus_pid), openbox (pid $wm_pid), 
 
 mkdir -p "$work/orca"
 cp "$here/orca-settings.conf" "$work/orca/user-settings.conf"
-PYTHONUNBUFFERED=1 orca --replace --user-prefs="$work/orca" --debug-file="$work/orca.debug" >"$work/orca.log" 2>&1 &
+PYTHONUNBUFFERED=1 PYTHONFAULTHANDLER=1 /usr/bin/python3 "$here/orca_session.py" --user-prefs="$work/orca" --debug-file="$work/orca.debug" >"$work/orca.log" 2>&1 &
 orca_pid=$!
 # The program comes once Orca listens (its first words are that it is on), so that Orca meets its
 # window as it opens.
