@@ -21,8 +21,10 @@ fi
 
 # shellcheck source=../../support/xserver.sh
 . "$here/../../support/xserver.sh"
+# shellcheck source=bus.sh
+. "$here/bus.sh"
 export LC_ALL=C.UTF-8
-xvfb_pid='' bus_pid='' app_pid=''
+xvfb_pid='' app_pid=''
 cleanup() {
   local pid
   for pid in "$app_pid" "$bus_pid" "$xvfb_pid"; do
@@ -37,12 +39,7 @@ fail() {
   exit 1
 }
 
-: >"$work/display"
-start_xvfb "$work" -dpi 96 || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &
-bus_pid=$!
-wait_for 10000 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-  >/dev/null 2>&1 || fail "the accessibility bus did not start: $(cat "$work/bus.log")"
+start_display_and_bus
 log "Xvfb on $DISPLAY, accessibility bus (pid $bus_pid)"
 
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$tovik" >"$work/app.log" 2>&1 &

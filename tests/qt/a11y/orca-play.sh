@@ -26,9 +26,11 @@ fi
 
 # shellcheck source=../../support/xserver.sh
 . "$here/../../support/xserver.sh"
+# shellcheck source=bus.sh
+. "$here/bus.sh"
 # Orca's own words (roles, states) in Japanese, as a Japanese player hears them.
 export LC_ALL=C.UTF-8 LANGUAGE=ja
-xvfb_pid='' bus_pid='' wm_pid='' speech_pid='' orca_pid='' app_pid=''
+xvfb_pid='' wm_pid='' speech_pid='' orca_pid='' app_pid=''
 cleanup() {
   local pid
   for pid in "$app_pid" "$orca_pid" "$speech_pid" "$wm_pid" "$bus_pid" "$xvfb_pid"; do
@@ -82,12 +84,7 @@ GenericLanguage "en-US" "en" "utf-8"
 AddVoice "ja" "MALE1" "ja"
 CONF
 
-: >"$work/display"
-start_xvfb "$work" -dpi 96 || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &
-bus_pid=$!
-wait_for 10000 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-  >/dev/null 2>&1 || fail "the accessibility bus did not start: $(cat "$work/bus.log")"
+start_display_and_bus
 openbox --config-file /dev/null >"$work/wm.log" 2>&1 &
 wm_pid=$!
 speech-dispatcher -s -t 0 -C "$speech" -S "$work/runtime/speechd.sock" >"$work/speechd.out" 2>&1 &
