@@ -1,8 +1,8 @@
 #!/usr/bin/python3
-"""A change of the page's size or of its device pixel ratio during the verdict's pause, in headless
-Chromium (Emulation.setDeviceMetricsOverride): the mark stays on the view for the whole pause,
-though the view's canvas is made anew at the new size, and goes when the pause ends; the game then
-goes on at the new size and after it.
+"""A change of the page's size during the verdict's pause, in headless Chromium
+(Emulation.setDeviceMetricsOverride), at one and at three device pixels to the pixel: the view's
+canvas is made anew at the new size (as for a new device pixel ratio), and the mark stays on it for
+the whole pause and goes when the pause ends; the game then goes on, drawn at the new size.
 
 Usage: resize.py SITE_DIR WORK_DIR
 """
