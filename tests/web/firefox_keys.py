@@ -1,8 +1,12 @@
 #!/usr/bin/python3
-"""The page's keys in a headed Firefox ESR on a virtual X server, pressed as real X key events
-with xdotool: a lone Alt leaves the keyboard to the page (Firefox's menu bar would take it and the
-next Down would open its File menu), then Space opens the settings dialog and Enter starts the
-game. firefox-keys.html reports every key event as the page left it.
+"""The page in a headed Firefox ESR on a virtual X server with a window manager, played by real X
+key events (xdotool) alone: a lone Alt leaves the keyboard to the page (Firefox's menu bar would
+take it and the next Down would open its File menu); then a whole game of ten questions, the
+settings dialog filled by keys (a count of 5 refused by its message box first), the first question
+answered wrongly once, each question answered by its arrow key, the result, and a key back to the
+title. At each step it checks what the player has in front of them as firefox-keys.html reports it
+from the page: the screen, the element's name and count, the four symbols where they are drawn,
+the verdict's mark, the dialog's boxes and focus, the message, the result's lines.
 
 Usage: firefox_keys.py SITE_DIR WORK_DIR
 """
@@ -21,6 +25,16 @@ SITE, WORK = sys.argv[1], sys.argv[2]
 HERE = os.path.dirname(os.path.abspath(__file__))
 reports = []
 arrived = threading.Condition()
+
+ELEMENTS = [('水素', 'H'), ('ヘリウム', 'He'), ('リチウム', 'Li'), ('ベリリウム', 'Be'), ('ホウ素', 'B'),
+            ('炭素', 'C'), ('窒素', 'N'), ('酸素', 'O'), ('フッ素', 'F'), ('ネオン', 'Ne')]
+# The choice boxes' top-left corners in the view, by the X key that chooses each.
+KEY_AT = {(170, 100): 'Up', (20, 160): 'Left', (170, 220): 'Down', (320, 160): 'Right'}
+RESULT = ['元素記号暗記幅 -- 001～010', '出題数 ----------  010', '不正解数 --------  001']
+
+
+class Failed(Exception):
+    pass
 
 
 def log(text):
@@ -76,8 +90,118 @@ def start_x(env):
     sys.exit('firefox_keys.py: no X server came up')
 
 
+def start_window_manager(env):
+    """openbox, once it has said on the root window that it manages the screen."""
+    wm = subprocess.Popen(['openbox', '--config-file', '/dev/null'], env=env, stdin=subprocess.DEVNULL,
+                          stdout=subprocess.DEVNULL, stderr=open(os.path.join(WORK, 'wm.log'), 'ab'))
+    for _ in range(100):
+        if wm.poll() is not None:
+            break
+        check = subprocess.run(['xprop', '-root', '_NET_SUPPORTING_WM_CHECK'], env=env, stdout=subprocess.PIPE,
+                               stderr=subprocess.DEVNULL, text=True).stdout
+        if 'window id' in check:
+            return wm
+        time.sleep(0.1)
+    sys.exit('firefox_keys.py: the window manager did not start: ' + open(os.path.join(WORK, 'wm.log')).read())
+
+
 def xdotool(env, *args):
     return subprocess.run(['xdotool', *args], env=env, check=True, stdout=subprocess.PIPE, text=True).stdout.strip()
+
+
+class Player:
+    """Presses X keys and reads what the page reports since."""
+
+    def __init__(self, env):
+        self.env = env
+
+    def press(self, *keys):
+        """The index of the first report after the keys' presses begin."""
+        start = len(reports)
+        for k in keys:
+            xdotool(self.env, 'key', '--delay', '50', k)
+        return start
+
+    def wait(self, what, check, since, seconds=10):
+        """The first report of what is seen, at since or after, that check accepts."""
+        found = []
+
+        def look():
+            found[:] = [i for i in range(since, len(reports)) if reports[i]['type'] == 'seen' and check(reports[i])][:1]
+            return found
+
+        if not wait_for(look, seconds):
+            last = next((r for r in reversed(reports) if r['type'] == 'seen'), None)
+            raise Failed(f'waited {seconds} s for {what}; the page shows {last}')
+        return reports[found[0]], found[0]
+
+
+def quiz(name, count):
+    """A check of a question as the player sees it: the name and count, four symbols, no mark."""
+    return lambda r: (r['screen'] == '問題' and r['texts'][:2] == [name, count] and len(r['choices']) == 4
+                      and not marks(r))
+
+
+def marks(r):
+    return [p for p in r['pictures'] if p in ('正解', '不正解')]
+
+
+def keys_of(r):
+    """Each symbol with the X key that chooses it, by the place its box is drawn at (the wrong
+    symbols may repeat)."""
+    return [(symbol, KEY_AT.get((round(x), round(y)))) for symbol, x, y in r['choices']]
+
+
+def play(p):
+    """A whole game, from the title."""
+    at = p.press('space')
+    seen, at = p.wait('the settings dialog', lambda r: r['dialog'] == '開始前設定', at)
+    if seen['boxes'] != ['1', '103', '30'] or seen['focused'] != 0:
+        raise Failed(f'the dialog opens with {seen["boxes"]}, box {seen["focused"]} focused')
+    log(f'Space: the settings dialog "開始前設定", boxes {seen["boxes"]}, the first focused')
+    # Tab selects a box's text, as on Windows: what is typed replaces it.
+    at = p.press('Tab', '1', '0', 'Tab', '5')
+    p.wait('the range to 10 and the count 5 typed', lambda r: r['boxes'] == ['1', '10', '5'] and r['focused'] == 2, at)
+    at = p.press('Return')
+    seen, at = p.wait('the message box', lambda r: r['message'], at)
+    if '10' not in seen['message'] or '545' not in seen['message']:
+        raise Failed(f'the message for a count of 5 reads "{seen["message"]}"')
+    log(f'count 5, Enter: "{seen["message"]}"')
+    at = p.press('Return')
+    p.wait('the message box closed, the count focused', lambda r: not r['message'] and r['dialog'] == '開始前設定'
+           and r['focused'] == 2, at)
+    at = p.press('1', '0')
+    p.wait('the count 10 typed over the 5', lambda r: r['boxes'] == ['1', '10', '10'], at)
+    at = p.press('Return')
+    log('Enter on the message, then 10 typed over the selected 5 and Enter: the game starts')
+
+    for number, (name, symbol) in enumerate(ELEMENTS):
+        count = f'残り{9 - number:03d}問'
+        seen, at = p.wait(f'question {number + 1}: {name} {count}', quiz(name, count), at)
+        keys = keys_of(seen)
+        right = [k for s, k in keys if s == symbol]
+        if sorted(k for _, k in keys if k) != sorted(KEY_AT.values()) or len(right) != 1:
+            raise Failed(f'question {number + 1}: the choices {seen["choices"]} are not four boxes, one "{symbol}"')
+        right = right[0]
+        answers = [next(k for k in KEY_AT.values() if k != right), right] if number == 0 else [right]
+        for key in answers:
+            verdict = '正解' if key == right else '不正解'
+            at = p.press(key)
+            seen, at = p.wait(f'question {number + 1}: the verdict {verdict} after {key}', lambda r: marks(r), at)
+            if marks(seen) != [verdict]:
+                raise Failed(f'question {number + 1}: {key} shows the mark {marks(seen)}, not {verdict}')
+            if key != right:
+                seen, at = p.wait(f'question {number + 1} again after its pause', quiz(name, count), at)
+        log(f'question {number + 1}: {name} {count}, ' + (f'{keys}; {answers[0]}: 不正解, the same question again; '
+                                                         if number == 0 else '') + f'"{symbol}" by {right}: 正解')
+
+    seen, at = p.wait('the result', lambda r: r['screen'] == '結果', at)
+    if not all(line in seen['texts'] for line in RESULT):
+        raise Failed(f'the result reads {seen["texts"]}')
+    log(f'the result: {[t for t in seen["texts"] if t.strip()]}')
+    at = p.press('a')
+    p.wait('the title after the result', lambda r: r['screen'] == 'タイトル', at)
+    log('a key on the result: the title')
 
 
 def main():
@@ -89,9 +213,10 @@ def main():
     env = dict(os.environ, HOME=os.path.join(WORK, 'home'))
     env.pop('MOZ_HEADLESS', None)
     x, env['DISPLAY'] = start_x(env)
-    browser = None
+    wm = browser = None
     failures = []
     try:
+        wm = start_window_manager(env)
         os.makedirs(os.path.join(WORK, 'profile'))
         browser = subprocess.Popen(['firefox-esr', '--no-remote', '--profile', os.path.join(WORK, 'profile'),
                                     '--width', '800', '--height', '600',
@@ -101,21 +226,16 @@ def main():
         if not wait_for(lambda: any(r['type'] == 'ready' for r in reports), 90):
             log('FAIL: the page never showed the game with the focus in the view')
             return 1
-        # No window manager: the browser's window is given the keyboard directly.
         window = xdotool(env, 'search', '--sync', '--onlyvisible', '--class', 'firefox').split()[-1]
-        xdotool(env, 'windowfocus', '--sync', window)
+        xdotool(env, 'windowactivate', '--sync', window)
         time.sleep(0.5)
+        p = Player(env)
 
-        def press(*keys):
-            start = len(reports)
-            for k in keys:
-                xdotool(env, 'key', '--delay', '50', k)
-                time.sleep(0.4)
-            return start
-
-        at = press('alt', 'Down')
+        at = p.press('alt')
+        time.sleep(0.4)
+        xdotool(env, 'key', 'Down')
         wait_for(lambda: any(r['type'] == 'keydown' and r['key'] == 'ArrowDown' for r in reports[at:]), 3)
-        seen = reports[at:]
+        seen = [r for r in reports[at:] if r['type'] in ('keydown', 'keyup')]
         alt_up = [r for r in seen if r['type'] == 'keyup' and r['key'] == 'Alt']
         down = [r for r in seen if r['type'] == 'keydown' and r['key'] == 'ArrowDown']
         log(f'lone Alt, then Down: {seen}')
@@ -123,17 +243,17 @@ def main():
             failures.append("a lone Alt's release was left to Firefox")
         if not (down and down[0]['prevented']):
             failures.append('the Down after a lone Alt did not reach the game')
-
-        at = press('space')
-        if not wait_for(lambda: any(r['type'] == 'windows' and r['dialogs'] == 1 for r in reports[at:]), 5):
-            failures.append('Space did not open the settings dialog')
-        at = press('Return')
-        if not wait_for(lambda: any(r['type'] == 'windows' and r['dialogs'] == 0 for r in reports[at:]), 5):
-            failures.append('Enter did not start the game from the settings dialog')
+        try:
+            play(p)
+        except Failed as e:
+            failures.append(str(e))
     finally:
         if browser:
             os.killpg(browser.pid, 15)
             browser.wait(30)
+        if wm:
+            wm.terminate()
+            wm.wait(10)
         x.terminate()
         x.wait(10)
         server.shutdown()

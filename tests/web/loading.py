@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """The page while the program loads, in headless Chromium: each way the program can fail to
 arrive shows its own message in the page, a slow network shows how much has arrived, and faces
-that fail to load leave the game to start in the fallback face with no uncaught error.
+that fail to load leave the game to start in the fallback face with no uncaught error. The page
+also says its language, that it is not to be translated, and its icon, a file of the site's own.
 
 Usage: loading.py SITE_DIR WORK_DIR
 """
@@ -18,7 +19,7 @@ from chromium import browser, fail, log, wait
 SITE, WORK = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
 
 # What the server does to one file: ('status', code), ('truncate',) (half of it, its length told
-# as that half) or ('type', content type).
+# as that half), ('type', content type) or ('replace', old text, new text).
 FAULTS = {}
 
 
@@ -27,7 +28,7 @@ class Faulty(http.server.SimpleHTTPRequestHandler):
                       '.js': 'text/javascript', '.woff2': 'font/woff2'}
 
     def do_GET(self):
-        name = self.path.split('?')[0].lstrip('/')
+        name = self.path.split('?')[0].lstrip('/') or 'index.html'
         fault = FAULTS.get(name)
         if not fault:
             return super().do_GET()
@@ -35,9 +36,11 @@ class Faulty(http.server.SimpleHTTPRequestHandler):
             return self.send_error(fault[1])
         with open(os.path.join(SITE, name), 'rb') as f:
             data = f.read()
-        kind = self.extensions_map[os.path.splitext(name)[1]]
+        kind = self.guess_type(name)
         if fault[0] == 'truncate':
             data = data[:len(data) // 2]
+        elif fault[0] == 'replace':
+            data = data.replace(fault[1].encode(), fault[2].encode())
         else:
             kind = fault[1]
         self.send_response(200)
@@ -75,6 +78,37 @@ CASES = [
     ('the script missing', {'tovik.js': ('status', 404)}, [], None, 'tovik.js) を読み込めませんでした', None),
     ('the script cut short', {'tovik.js': ('truncate',)}, [], None, 'tovik.js) が壊れているか、途中で切れています', None),
     ('no WebAssembly', {}, [], 'delete window.WebAssembly;', 'WebAssembly に対応していない', None),
+]
+
+
+# What is wrong with the page's own declarations, once the game is on it: its language, its
+# translation, and its icons, each of which must load as a picture; one of them must be a file of
+# the site (the one the program adds is a data: address, and comes only once it runs).
+DECLARED_JS = r'''
+const done = arguments[arguments.length - 1], wrong = [], html = document.documentElement;
+if (html.lang !== 'ja') wrong.push(`the page's language is "${html.lang}"`);
+if (html.translate) wrong.push('the page may be translated');
+const icons = [...document.querySelectorAll('link[rel~=icon]')].map((l) => l.href);
+const short = (u) => u.startsWith('data:') ? u.slice(0, 40) + '...' : u;
+if (!icons.some((u) => u.startsWith(location.origin + '/'))) wrong.push(`no icon of the site's own: ${icons.map(short)}`);
+Promise.all(icons.map((u) => new Promise((resolve) => {
+  const image = new Image();
+  image.onload = () => resolve(image.naturalWidth >= 16 ? null : `the icon ${short(u)} is ${image.naturalWidth} px wide`);
+  image.onerror = () => resolve(`the icon ${short(u)} does not load`);
+  image.src = u;
+}))).then((found) => done(wrong.concat(found.filter((f) => f))));
+'''
+
+# Each case: what it shows, the server's faults, and what the check must find wrong (None: nothing).
+DECLARED = [
+    ('served well: the page in Japanese, not translated, its icon tovik.ico', {}, None),
+    ('the icon given as a file the site lacks', {'index.html': ('replace', 'href="tovik.ico"', 'href="tovik-gone.ico"')},
+     'the icon http://127.0.0.1:{port}/tovik-gone.ico does not load'),
+    ('the icon missing on the server', {'tovik.ico': ('status', 404)}, 'the icon http://127.0.0.1:{port}/tovik.ico does not load'),
+    ('no icon given: only the program\'s own, once it runs', {'index.html': ('replace', '<link rel="icon"', '<link rel="x"')},
+     "no icon of the site's own"),
+    ('translate="no" left out', {'index.html': ('replace', ' translate="no"', '')}, 'the page may be translated'),
+    ('the language said to be English', {'index.html': ('replace', 'lang="ja"', 'lang="en"')}, 'the page\'s language is "en"'),
 ]
 
 
@@ -121,6 +155,20 @@ def run_cases(d, url):
             log(f'{what}: the game started' + (f', noting "{state["notice"]}"' if notice else ''))
     FAULTS.clear()
     cdp('Network.setBlockedURLs', {'urls': []})
+
+
+def run_declared(d, url, port):
+    for what, faults, wrong in DECLARED:
+        FAULTS.clear()
+        FAULTS.update(faults)
+        if not load(d, url)['started']:
+            fail(f'{what}: the game did not start')
+        found = d.execute_async_script(DECLARED_JS)
+        wrong = wrong and wrong.format(port=port)
+        if wrong is None and found or wrong is not None and not any(wrong in f for f in found):
+            fail(f'{what}: the check finds {found}' + (f', not "{wrong}"' if wrong else ''))
+        log(f'{what}: ' + ('; '.join(found) if found else 'nothing wrong'))
+    FAULTS.clear()
 
 
 def run_file(d):
@@ -195,6 +243,7 @@ def main():
         # in, would answer the next cases from what it keeps.
         d.execute_cdp_cmd('Network.setBypassServiceWorker', {'bypass': True})
         run_cases(d, url)
+        run_declared(d, url, server.server_address[1])
         run_file(d)
         run_slow(d, url)
         run_fonts(d, url)

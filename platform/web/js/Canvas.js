@@ -92,16 +92,27 @@ mergeInto(LibraryManager.library, {
       return y - top;
     },
 
-    createBitmap: function (width, height, rgba) {
+    // ratio: drawn on as the view at that ratio is (a test's drawing of what the view shows).
+    createBitmap: function (width, height, rgba, ratio) {
       const canvas = document.createElement('canvas');
       canvas.width = width;
       canvas.height = height;
-      const id = TovikCanvas.add(canvas, 1);
+      const id = TovikCanvas.add(canvas, ratio || 1);
       TovikCanvas.canvases[id].ctx.putImageData(new ImageData(new Uint8ClampedArray(rgba), width, height), 0, 0);
       return id;
     },
 
     deleteCanvas: function (id) { delete TovikCanvas.canvases[id]; },
+
+    // A canvas of its own with the same pixels; null for an empty one.
+    copyOf: function (canvas) {
+      if (!canvas.width || !canvas.height) return null;
+      const copy = document.createElement('canvas');
+      copy.width = canvas.width;
+      copy.height = canvas.height;
+      copy.getContext('2d').drawImage(canvas, 0, 0);
+      return copy;
+    },
 
     bitBlt: function (to, x, y, width, height, from, sx, sy) {
       const t = TovikCanvas.canvases[to], f = TovikCanvas.canvases[from];

@@ -421,10 +421,14 @@ mergeInto(LibraryManager.library, {
       }
       const w = Math.ceil(cssWidth * r), h = Math.ceil(cssHeight * r);
       if (frame.view.width !== w || frame.view.height !== h) {
+        // A canvas given a new size is cleared, and the repaint waits for a pause under way (the
+        // verdict's mark must stay for all of it): until then the picture is kept, scaled.
+        const kept = frame.el.classList.contains('shown') ? TovikCanvas.copyOf(frame.view) : null;
         frame.view.width = w;
         frame.view.height = h;
         c.ctx.fillStyle = '#fff';
         c.ctx.fillRect(0, 0, w, h);
+        if (kept) c.ctx.drawImage(kept, 0, 0, w, h);
         return true;
       }
       return false;
