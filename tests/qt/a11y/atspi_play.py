@@ -297,13 +297,13 @@ class Player:
             self.press_view()
         else:
             # A press that opens a modal box (START!! and its message) is answered once it closes.
-            do_action(self.control("button", name), "Press", opens_modal=True)
+            button = self.control("button", name)
+            self.mark = len(heard)
+            do_action(button, "Press", opens_modal=True)
 
     def closed(self, caption):
         wait_for(f"{caption} closing", lambda: not window(caption))
-        self.windows = [w for w in self.windows if w.name != caption] if self.windows else []
-        while self.windows and not window(self.windows[-1].name):
-            self.windows.pop()
+        self.windows = [w for w in self.windows if window(w.name)]
 
     def choose(self, name):
         radio = self.control("radio", name)

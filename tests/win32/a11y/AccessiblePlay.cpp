@@ -369,6 +369,7 @@ struct Player {
     bool pressed = false;  // whether mark is set
     std::string last;  // the last question's name
     LONG menuCommand = 0;
+    bool inMessage = false;  // whether the window on top is a message box
 
     void Window(const std::string& caption)
     {
@@ -493,6 +494,7 @@ struct Player {
     {
         const HWND box = WaitFor("the message box " + caption, [&] { return TopWindow(Widen(caption).c_str()); });
         windows.push_back(box);
+        inMessage = true;
         Pump(200);
         std::vector<std::string> read;
         bool said = false, ok = false;
@@ -509,9 +511,9 @@ struct Player {
 
     void PressOn(const std::string& name)
     {
-        const bool unroled = Declared("message-controls-unroled") && windows.size() > 1;
+        const bool unroled = inMessage && Declared("message-controls-unroled");
+        mark = heard.size(), pressed = true;
         if (name == "view") {
-            mark = heard.size(), pressed = true;
             Press(view);
         } else {
             const Control button = FindControl(name, unroled ? 0 : ROLE_SYSTEM_PUSHBUTTON);
@@ -528,7 +530,7 @@ struct Player {
         const std::wstring wide = Widen(caption);
         WaitFor(caption + " closing", [&] { return TopWindow(wide.c_str()) == nullptr; });
         while (!windows.empty() && !IsWindowVisible(windows.back()))
-            windows.pop_back();
+            windows.pop_back(), inMessage = false;
     }
 
     void Choose(const std::string& name)
