@@ -146,7 +146,13 @@ IAccessible* ClientObject(HWND hwnd)
     return acc;
 }
 
-std::string Quote(const std::string& s) { return "'" + s + "'"; }
+std::string Quote(const std::string& s)
+{
+    std::string quoted = "'";
+    for (char c : s)
+        quoted += c == '\n' ? std::string("\\n") : std::string(1, c);
+    return quoted + "'";
+}
 
 // What accNavigate answers from the object itself: its result, and where it leads (an item, or
 // another object by its window).
@@ -178,6 +184,37 @@ std::string DefaultAction(IAccessible* acc)
     BSTR text = nullptr;
     acc->get_accDefaultAction(Child(CHILDID_SELF), &text);
     return TakeBstr(text);
+}
+
+// One object as Active Accessibility tells it to a screen reader: its role, name, value,
+// description, states, default action and place on the screen.
+std::string Told(IAccessible* acc, LONG child = CHILDID_SELF)
+{
+    wchar_t text[128] = L"";
+    const LONG role = Role(acc, child);
+    std::string line = role >= 0 && GetRoleTextW(DWORD(role), text, 128) ? Narrow(text) : "(no role)";
+    line += ' ';
+    line += Quote(Name(acc, child));
+    for (const auto& [what, told] : {std::pair{"value", Value(acc, child)}, {"description", Description(acc, child)}})
+        if (!told.empty()) {
+            line += std::string(", ") + what + ' ';
+            line += Quote(told);
+        }
+    const LONG state = State(acc, child);
+    for (int bit = 0; bit < 31; ++bit)
+        if ((state >> bit) & 1 && GetStateTextW(DWORD(1) << bit, text, 128)) {
+            line += ", ";
+            line += Narrow(text);
+        }
+    BSTR action = nullptr;
+    acc->get_accDefaultAction(Child(child), &action);
+    if (const std::string a = TakeBstr(action); !a.empty())
+        line += ", action " + Quote(a);
+    LONG left = 0, top = 0, width = 0, height = 0;
+    if (SUCCEEDED(acc->accLocation(&left, &top, &width, &height, Child(child))))
+        line += ", at " + std::to_string(left) + "," + std::to_string(top) + " " + std::to_string(width) + "x" +
+                std::to_string(height);
+    return line;
 }
 
 struct Location {
@@ -351,16 +388,6 @@ bool IsVerdict(IAccessible* view, LONG child)
     return false;
 }
 
-std::string Joined(const std::vector<std::string>& parts)
-{
-    std::string all;
-    for (const std::string& p : parts) {
-        all += ' ';
-        all += p;
-    }
-    return all;
-}
-
 struct Player {
     HWND frame = nullptr, viewWindow = nullptr;
     IAccessible* view = nullptr;
@@ -407,7 +434,9 @@ struct Player {
         for (LONG i = 1; i <= ChildCount(view); ++i)
             read.push_back(std::to_string(Role(view, i)) + " " + Quote(Name(view, i)) + " " +
                            Quote(Description(view, i)));
-        Log("view: " + Quote(Name(view)) + " (" + Description(view) + "), items" + Joined(read));
+        Log("the view: " + Told(view));
+        for (LONG i = 1; i <= ChildCount(view); ++i)
+            Log("  item " + std::to_string(i) + ": " + Told(view, i));
         if (Description(view) != description)
             Fail("the screen " + name + " is described as " + Quote(Description(view)) + ", not " + Quote(description));
         if (items.empty())
@@ -431,6 +460,15 @@ struct Player {
         PostMessageW(frame, WM_COMMAND, WPARAM(menuCommand), 0);
     }
 
+    static void LogWindow(HWND hwnd, const std::vector<Control>& controls)
+    {
+        IAccessible* client = ClientObject(hwnd);
+        Log("window: " + Told(client));
+        client->Release();
+        for (const Control& c : controls)
+            Log("  control: " + Told(c.acc));
+    }
+
     void Dialog(const std::string& caption, const std::vector<StoryStep>& lines)
     {
         const HWND w = WaitFor("the window " + caption, [&] { return TopWindow(Widen(caption).c_str()); });
@@ -440,10 +478,7 @@ struct Player {
             return;
         Pump(200);
         const std::vector<Control> controls = Controls(w);
-        std::vector<std::string> read;
-        for (const Control& c : controls)
-            read.push_back(Describe(c));
-        Log(caption + ":" + Joined(read));
+        LogWindow(w, controls);
         if (controls.size() != lines.size())
             Fail(caption + " has " + std::to_string(controls.size()) + " controls, not " +
                  std::to_string(lines.size()));
@@ -496,15 +531,14 @@ struct Player {
         windows.push_back(box);
         inMessage = true;
         Pump(200);
-        std::vector<std::string> read;
         bool said = false, ok = false;
         const bool unroled = Declared("message-controls-unroled");
-        for (const Control& c : Controls(box)) {
-            read.push_back(Describe(c));
+        const std::vector<Control> controls = Controls(box);
+        LogWindow(box, controls);
+        for (const Control& c : controls) {
             said = said || ((unroled || c.role == ROLE_SYSTEM_STATICTEXT) && c.name == text);
             ok = ok || ((unroled || c.role == ROLE_SYSTEM_PUSHBUTTON) && c.name == "OK");
         }
-        Log("message box " + Quote(caption) + ":" + Joined(read));
         if (!said || !ok)
             Fail("the message box " + caption + " does not read " + Quote(text) + " with an OK button");
     }
