@@ -187,7 +187,9 @@ class Player:
         self.told = 0  # how many of the notifications heard were taken
         self.last = None  # the last question's name
 
-    def hear(self, text):
+    def hear(self, text, urgently=False):
+        if urgently and not STORY.has("said-without-urgency"):
+            fail("the story asks for something said urgently, which Qt's notifications cannot tell")
         got = wait_for(f"{text!r} said", lambda: said[self.told:])[0]
         self.told += 1
         if not STORY.matches(text, got):
@@ -362,7 +364,7 @@ class Player:
             name_shown, said = STORY.verdicts[answer]
             if verdict != name_shown:
                 fail(f"the verdict on {chosen!r} for {name} is {verdict!r}, not {name_shown!r}")
-            self.hear(said)
+            self.hear(said, urgently=True)
             if answer == "wrong":
                 pump(0.5)
                 if children(self.view)[0].name != name or children(self.view)[1].name != count:
@@ -414,7 +416,7 @@ def main():
             player.hear(f[0])
         elif word == "quiet":
             player.quiet()
-        elif word in ("verdict-stays", "frames-hold"):
+        elif word in ("verdict-stays", "frames-hold", "said-without-urgency"):
             pass  # what Qt has: read where it matters
         else:
             fail(f"the story's {step}: no such step here")
