@@ -1,18 +1,12 @@
 #!/usr/bin/python3
-"""A screen reader's view of the browser build: plays one whole game in headless Chromium through
-the browser's accessibility tree alone (the DevTools protocol's Accessibility domain), as a screen
-reader would, and reads the settings dialog's controls by their names.
+"""A screen reader's view of the browser build: plays the screen-reader story
+(tests/e2e/a11y-story.txt) in headless Chromium through the browser's accessibility tree alone (the
+DevTools protocol's Accessibility domain), as a screen reader would: reads each screen and window
+by the roles, names, values and states of its objects, presses them by their own action (a click on
+the element, as Chromium's default action is) or by the keys a focused control takes, and hears
+what the page's live regions say and in which order. No pixel is read.
 
-Usage: a11y_play.py SITE_DIR ELEMENTTABLE.cpp WORK_DIR
-Reads the frame's caption buttons and menu bar, opens the about box and a message box, finds the
-view by its screen's name (the focused application), presses it, reads the dialog, moves its radio
-group with the arrow keys and types the count, reads each question, presses the button named with
-that element's symbol (one answer deliberately wrong; two by Enter and Space on the focused
-button), hears what the page's live regions say and in which order (the verdict first, then the
-next question with its choices and their keys), checks that the verdict is gone after its pause
-and that each choice is where touch exploration finds it, and hears the result once. Presses are
-the accessible object's own action (a click on its element, as Chromium's default action is); no
-pixel is read.
+Usage: a11y_play.py SITE_DIR WORK_DIR
 """
 import os
 import re
@@ -22,14 +16,17 @@ import time
 
 from chromium import browser, fail, log, serve
 
-SITE, TABLE, WORK = sys.argv[1], sys.argv[2], sys.argv[3]
-QUESTIONS = 10
-WRONG_AT = 3  # the question answered wrongly first (from 0)
-# The four choices' boxes in the view (the game's layout) and the keys that choose them.
-CHOICES = {'上矢印キー': (170, 100, 320, 160), '左矢印キー': (20, 160, 170, 220), '下矢印キー': (170, 220, 320, 280),
-           '右矢印キー': (320, 160, 470, 220)}
-KEYS = {'Enter': ('Enter', 13, '\r'), ' ': ('Space', 32, ' '), 'ArrowDown': ('ArrowDown', 40, ''),
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'e2e'))
+from a11y_story import Control, Story  # noqa: E402
+
+SITE, WORK = sys.argv[1], sys.argv[2]
+STORY = Story('web')
+KEYS = {'Enter': ('Enter', 13, '\r'), 'Space': ('Space', 32, ' '), 'ArrowDown': ('ArrowDown', 40, ''),
         'ArrowUp': ('ArrowUp', 38, '')}
+# The story's roles as Chromium gives them; a text is an object holding texts alone.
+ROLES = {'image': 'image', 'button': 'button', 'textbox': 'edit', 'group': 'group', 'radiogroup': 'radiogroup',
+         'radio': 'radio'}
+TEXTS = ('StaticText', 'LineBreak')
 
 # In the page: every change of a live region's content, in order, as the browser hears it to
 # announce it: (politeness, the region's text after the change).
@@ -39,17 +36,6 @@ window.heard = window.heard || [];
 new MutationObserver(() => window.heard.push([politeness, region.textContent]))
   .observe(region, { childList: true, subtree: true, characterData: true });
 '''
-
-
-def element_table(path):
-    rows = re.findall(r'\{"([^"]+)", "([A-Za-z]+)"\}', open(path, encoding='utf-8').read())
-    if len(rows) != 103:
-        fail(f'{path}: {len(rows)} elements read, not 103')
-    return rows
-
-
-ELEMENTS = element_table(TABLE)
-SYMBOL_OF = dict(ELEMENTS)
 
 
 class Node:
@@ -150,6 +136,7 @@ class Reader:
     def key(self, key):
         """A key pressed and released where the focus is."""
         code, vk, text = KEYS[key]
+        key = {'Space': ' '}.get(key, key)
         for kind in ('keyDown' if text else 'rawKeyDown', 'keyUp'):
             self.d.execute_cdp_cmd('Input.dispatchKeyEvent', {
                 'type': kind, 'key': key, 'code': code, 'windowsVirtualKeyCode': vk,
@@ -174,230 +161,322 @@ class Reader:
         return self.d.execute_script('return window.heard || []')
 
 
-def read_dialog(r):
-    """The settings dialog as a screen reader reads it; the count box."""
-    dialog = r.wait('the settings dialog', lambda: (r.tree().find('dialog', '開始前設定') or [None])[0])
-    values = {}
-    for box in dialog.find('textbox'):
-        values[(box.name, box.description)] = ''.join(box.text())
-    expected = {('番から', '(1-103)'): '1', ('番まで', '(1-103)'): '103', ('問', '(10-545)'): '30'}
-    if values != expected:
-        fail(f'the dialog\'s edit boxes read {values}')
-    groups = [g.name for g in dialog.find('group')]
-    if groups != ['出題範囲を選択してください', '問題数を選択してください']:
-        fail(f'the dialog\'s groups read {groups}')
-    order = dialog.find('radiogroup', '出題形式を選択してください')
-    radios = [(b.name, b.properties.get('checked')) for b in order[0].find('radio')] if order else []
-    if radios != [('番号順', 'true'), ('ランダム', 'false')]:
-        fail(f'the order reads as radio group {order} with {radios}')
-    if len(dialog.find('radio')) != 2 or not dialog.find('button', 'START!!'):
-        fail('the dialog has radio buttons outside their group, or no START!! button')
-    # The arrow keys move in the radio group and choose, as the system's do; Up takes it back.
-    by_order = {b.name: b for b in order[0].find('radio')}
-    r.d.execute_cdp_cmd('DOM.focus', {'backendNodeId': by_order['番号順'].dom})
-    for key, chosen in (('ArrowDown', 'ランダム'), ('ArrowUp', '番号順')):
-        r.key(key)
-        now = r.wait(f'{key} in the radio group to choose {chosen}', lambda: r.focused())
-        checked = [b.name for b in r.tree().find('radio') if b.properties.get('checked') == 'true']
-        if now.role != 'radio' or now.name != chosen or checked != [chosen]:
-            fail(f'{key} in the radio group: the focus on {now}, checked {checked}, not {chosen}')
-    log(f'settings dialog: {", ".join(f"{n} [{d}] = {v}" for (n, d), v in values.items())}; groups {groups}; '
-        f'radio group "{order[0].name}": {radios}; button START!!')
-    return next(b for b in dialog.find('textbox') if b.name == '問'), dialog.find('button', 'START!!')[0]
+def is_text(node):
+    kids = node.children()
+    return node.role not in ROLES and kids and all(k.role in TEXTS for k in kids)
 
 
-def read_window(r, role, caption, described):
-    """A modal window as it opens: its role, its name (the caption) and description, the focus in it."""
-    def opened():
-        found = [w for w in r.tree().find(role) if w.name == caption]
-        return found[0] if found else None
-    win = r.wait(f'the {role} "{caption}"', opened)
-    focus = r.focused()
-    if win.properties.get('modal') is not True or not described(win.description):
-        fail(f'the {role} opens as {win}, modal {win.properties.get("modal")}')
-    if not focus or focus.dom not in [n.dom for n in win.descendants()]:
-        fail(f'the {role} "{caption}" opens with the focus on {focus}')
-    log(f'{role} "{win.name}" ({win.description}), the focus on {focus}')
-    return win
+def text_of(node):
+    return ''.join('\n' if k.role == 'LineBreak' else k.name for k in node.children())
 
 
-def read_frame(r):
-    """The caption buttons by what they do, the menu bar as a menu bar, the about box through it."""
-    root = r.tree()
-    names = sorted(b.name for b in root.find('button') if 'caption-button' in (r.call(b, 'return this.className;') or ''))
-    if names != ['最小化', '閉じる']:
-        fail(f'the caption buttons read {names}')
-    bar = root.find('menubar')
-    titles = bar[0].find('menuitem') if bar else []
-    if [(t.name, t.properties.get('hasPopup'), t.properties.get('expanded')) for t in titles] != \
-            [('Game', 'menu', False), ('Help', 'menu', False)]:
-        fail(f'the menu bar reads {bar} with {[(t, t.properties) for t in titles]}')
-    r.press(titles[1])
-    menu = r.wait('the Help menu', lambda: r.tree().find('menu'))
-    items = [i.name for i in menu[0].find('menuitem')]
-    expanded = [t.properties.get('expanded') for t in r.tree().find('menubar')[0].find('menuitem')[:2]]
-    if items != ['About "Tovik"...'] or expanded != [False, True]:
-        fail(f'the open Help menu reads {menu} with {items}, the titles expanded {expanded}')
-    log(f'caption buttons {names}; menu bar {[t.name for t in titles]}; the Help menu: {items}')
-    r.press(menu[0].find('menuitem')[0])
-    about = read_window(r, 'dialog', 'Tovikのﾊﾞｰｼﾞｮﾝ情報', lambda d: d.find('Copyright (C) 2026') > 0)
-    r.press(about.find('button', 'OK')[0])
-    r.wait('the about box to close', lambda: not r.tree().find('dialog'))
-
-
-def read_question(r):
-    view = r.view('問題')
-    if not view:
-        return None
-    # The view's texts: objects that hold one text each.
-    texts = [n for n in view.descendants() if n.role != 'button' and [c.role for c in n.children()] == ['StaticText']]
-    question = next((n for n in texts if n.description == '問題の元素名'), None)
-    remaining = next((''.join(n.text()) for n in texts if ''.join(n.text()).startswith('残り')), None)
-    buttons = {b.description: b for b in view.find('button')}
-    if not question or not remaining or sorted(buttons) != sorted(CHOICES):
-        return None
-    return ''.join(question.text()), remaining, buttons, view
-
-
-def check_exploration(r, buttons):
-    """Each choice is where it is drawn, and touch exploration there finds it."""
-    canvas = r.tree().find('application')[0]
-    cx, cy, _, _ = r.bounds(canvas)
-    for key, (left, top, right, bottom) in CHOICES.items():
-        b = buttons[key]
-        if r.bounds(b) != (cx + left, cy + top, cx + right, cy + bottom):
-            fail(f'the choice {b} is at {r.bounds(b)}, not at the view\'s {(left, top, right, bottom)}')
-        found = r.object_at(cx + (left + right) // 2, cy + top + 5)
-        if not found or found.role != 'button' or found.name != b.name:
-            fail(f'touching the choice {b} finds {found}')
-    log('the four choices are where they are drawn, and touch finds each there')
-
-
-def spoken_question(question, remaining, buttons):
-    """What the page is to say of a question: its name, the count, each choice with its key."""
-    return f'{question}。{remaining}。' + '、'.join(f'{key[0]} {buttons[key].name}' for key in CHOICES)
-
-
-def check_verdict_gone(r, view):
-    """After its pause the verdict is out of the tree, and touch in the view finds no verdict."""
-    marks = [n for n in view.descendants() if n.name in ('○', '×', '正解', '不正解')]
-    canvas = r.tree().find('application')[0]
-    cx, cy, _, _ = r.bounds(canvas)
-    found = r.object_at(cx + 100, cy + 250)  # beside the choices, on the view alone
-    if marks or (found and found.name in ('○', '×', '正解', '不正解')):
-        fail(f'the verdict stays after its pause: {marks}, touch finds {found}')
+def readables(node, depth=0):
+    """What a screen reader reads in node, in order: (depth, (role, name, description), node); a
+    radio group's buttons a level deeper."""
+    for c in node.children():
+        if c.role in TEXTS:
+            continue
+        if is_text(c):
+            yield depth, ('text', text_of(c), c.description), c
+        elif c.role in ROLES:
+            yield depth, (ROLES[c.role], c.name, c.description), c
+            if c.role == 'radiogroup':
+                yield from readables(c, depth + 1)
+        else:
+            yield from readables(c, depth)
 
 
 class Heard:
-    """What the live regions said, the empty ones (a region cleared) left out."""
+    """What the live regions said, one after the other, the empty ones (a region cleared) left out."""
     def __init__(self, r):
         self.r, self.at = r, 0
 
     def new(self):
-        heard = [tuple(h) for h in self.r.heard()]
-        said = [(kind, text) for kind, text in heard[self.at:] if text.strip()]
-        return said, len(heard)
+        return [tuple(h) for h in self.r.heard() if h[1].strip()][self.at:]
 
-    def take(self, what, count):
-        """The next count things said, waited for."""
-        said = []
-        def enough():
-            said[:] = self.new()[0]
-            return len(said) >= count
-        self.r.wait(lambda: f'{what} (heard {said})', enough)
-        time.sleep(0.1)  # whatever else comes with them
-        said, self.at = self.new()
+    def next(self, what):
+        said = self.r.wait(lambda: f'{what} said (heard {self.new()})', self.new)[0]
+        self.at += 1
         return said
 
 
-def play(r):
-    title = r.wait('the title screen', lambda: r.view('タイトル'))
-    log(f'title: {title}: {[str(n) for n in title.children()]} reading {title.text()}')
-    if not title.find('image', 'Vorrin ver2.0') or '(C) 2026 トーヴィク開発室\u3000無断転載を禁じます' not in title.text():
-        fail('the title screen does not read its logo and notice')
-    read_frame(r)
-    app = r.focused()
-    if not app or app.role != 'application' or app.name != 'タイトル':
-        fail(f'the focus on the title is on {app}, not the application "タイトル"')
-    r.listen()
-    heard = Heard(r)
-    r.press(title)
-    count, start = read_dialog(r)
-    # A count out of range: the message box, spoken with its caption and text, and back.
-    r.focus_and_type(count, '5')
-    r.press(start)
-    box = read_window(r, 'alertdialog', 'Tovik', lambda d: '10' in d and '545' in d)
-    r.press(box.find('button', 'OK')[0])
-    r.wait('the message box to close', lambda: not r.tree().find('alertdialog'))
-    dialog = r.wait('the settings dialog again', lambda: (r.tree().find('dialog', '開始前設定') or [None])[0])
-    count, start = dialog.find('textbox', '問')[0], dialog.find('button', 'START!!')[0]
-    r.focus_and_type(count, '10')
-    r.press(start)
+class Player:
+    def __init__(self, r):
+        self.r = r
+        self.screen_name = None
+        self.windows = []  # (role, caption) of the windows opened by the story and still open, last on top
+        self.pending = {}  # what this system's lines ask of the next window or question
+        self.heard = None
 
-    said = heard.take('the first question', 1)
-    for number in range(QUESTIONS):
-        name, symbol = ELEMENTS[number]
-        expected = (name, f'残り{QUESTIONS - 1 - number:03d}問')
+    def hear(self, text, politeness='polite'):
+        got = self.heard.next(repr(text))
+        if got[0] != politeness or not STORY.matches(text, got[1]):
+            fail(f'said {got}, not {(politeness, text)}')
+        log(f'said {got}')
+
+    def top(self):
+        role, caption = self.windows[-1]
+        found = self.r.tree().find(role, caption)
+        if not found:
+            fail(f'the {role} "{caption}" is not there')
+        return found[0]
+
+    def view(self):
+        return self.r.wait(f'the view of {self.screen_name}', lambda: self.r.view(self.screen_name))
+
+    # --- the story's steps
+    def window(self, caption):
+        r = self.r
+        r.wait(f'the page "{caption}"', lambda: r.tree().name == caption)
+        r.listen()
+        self.heard = Heard(r)
+
+    def screen(self, name, description, items):
+        self.screen_name = name
+        view = self.view()
+        read = [what for _, what, _ in readables(view)]
+        log(f'screen {view}: {read}')
+        if view.description != description:
+            fail(f'the screen {name} is described as {view.description!r}, not {description!r}')
+        expected = [(i.fields[0], i.fields[1], i.fields[2] if len(i.fields) > 2 else '') for i in items]
+        if items and (len(read) != len(expected) or not all(
+                (r, d) == (er, ed) and STORY.matches(en, n) for (r, n, d), (er, en, ed) in zip(read, expected))):
+            fail(f'the screen {name} reads {read}, not {expected}')
+
+    def caption_buttons(self, *names):
+        r = self.r
+        got = sorted(b.name for b in r.tree().find('button')
+                     if 'caption-button' in (r.call(b, 'return this.className;') or ''))
+        if got != sorted(names):
+            fail(f'the caption buttons read {got}')
+
+    def menu_bar(self, *titles):
+        bar = self.r.tree().find('menubar')
+        items = bar[0].find('menuitem') if bar else []
+        got = [(t.name, t.properties.get('hasPopup'), t.properties.get('expanded')) for t in items]
+        if got != [(t, 'menu', False) for t in titles]:
+            fail(f'the menu bar reads {bar} with {got}')
+        log(f'menu bar {[t.name for t in items]}')
+
+    def menu(self, title, name):
+        r = self.r
+        r.press(r.tree().find('menubar')[0].find('menuitem', title)[0])
+        menu = r.wait(f'the {title} menu', lambda: r.tree().find('menu'))
+        items = [i.name for i in menu[0].find('menuitem')]
+        expanded = [t.name for t in r.tree().find('menubar')[0].find('menuitem') if t.properties.get('expanded')]
+        if name not in items or expanded != [title]:
+            fail(f'the open {title} menu reads {menu} with {items}, the titles expanded {expanded}')
+        log(f'the {title} menu: {items}')
+        r.press(next(i for i in menu[0].find('menuitem') if i.name == name))
+
+    def opened(self, role, caption):
+        """A window as it opens: modal, the focus in it, described by its texts when the story
+        says so."""
+        r = self.r
+        win = r.wait(f'the {role} "{caption}"', lambda: (r.tree().find(role, caption) or [None])[0])
+        focus = r.focused()
+        if win.properties.get('modal') is not True:
+            fail(f'the {role} opens as {win}, modal {win.properties.get("modal")}')
+        if not focus or focus.dom not in [n.dom for n in win.descendants()]:
+            fail(f'the {role} "{caption}" opens with the focus on {focus}')
+        if (role, caption) not in self.windows:
+            self.windows.append((role, caption))
+        log(f'{role} "{win.name}" ({win.description}), the focus on {focus}')
+        return win
+
+    def described(self, win, texts):
+        if self.pending.pop('described', False):
+            # The browser joins the lines and their spaces into single spaces.
+            words = re.sub(r'[ \n]+', ' ', ' '.join(texts)).strip()
+            if win.description != words:
+                fail(f'the window {win.name} is described as {win.description!r}, not {words!r}')
+
+    def controls(self, win):
+        """The window's controls as read, its caption and caption buttons left out."""
+        return [(depth, what, node) for depth, what, node in readables(win)
+                if 'caption' not in (self.r.call(node, 'return this.className;') or '')]
+
+    def dialog(self, caption, lines):
+        win = self.opened('dialog', caption)
+        if not lines:
+            return
+        expected = [Control(line) for line in lines]
+        if STORY.has('unnamed-images-hidden'):
+            expected = [c for c in expected if c.role != 'image' or c.name]
+        self.described(win, [c.name for c in expected if c.role == 'text'])
+        read = self.controls(win)
+        got = [(depth, role, name, ''.join(node.text()) if role == 'edit' else None, description)
+               for depth, (role, name, description), node in read]
+        want = [(depth, c.role, c.name, c.value, c.description) for depth, c in STORY.framed(expected)]
+        log(f'{caption}: {got}')
+        if got != want:
+            fail(f'{caption} reads {got}, not {want}')
+        for (_, c), (_, _, node) in zip(STORY.framed(expected), read):
+            if c.role == 'radio' and node.properties.get('checked') != ('true' if c.checked else 'false'):
+                fail(f'the radio button {c.name} is {"not " if c.checked else ""}checked')
+            if c.default and not STORY.has('no-default-button'):
+                fail(f'{c.name}: the page has no default button to tell')
+
+    def message(self, caption, text):
+        win = self.opened('alertdialog', caption)
+        self.described(win, [text])
+        read = [what for _, what, _ in self.controls(win)]
+        log(f'message box "{caption}": {read}')
+        if ('text', text, '') not in read or ('button', 'OK', '') not in read:
+            fail(f'the message box "{caption}" reads {read}, not "{text}" with an OK button')
+
+    def press(self, name):
+        if name == 'view':
+            self.r.press(self.view())
+        else:
+            self.r.press(self.top().find('button', name)[0])
+
+    def closed(self, caption):
+        r = self.r
+        r.wait(f'"{caption}" to close', lambda: not [w for w in r.tree().descendants()
+                                                     if w.role in ('dialog', 'alertdialog') and w.name == caption])
+        self.windows = [w for w in self.windows if w[1] != caption]
+
+    def checked(self):
+        return [b.name for b in self.top().find('radio') if b.properties.get('checked') == 'true']
+
+    def choose(self, name):
+        self.r.press(self.top().find('radio', name)[0])
+        self.r.wait(f'{name} checked alone', lambda: self.checked() == [name])
+
+    def radio_keys(self, *steps):
+        """The arrow keys move in the radio group and choose, as the system's do."""
+        r = self.r
+        r.d.execute_cdp_cmd('DOM.focus', {'backendNodeId': self.top().find('radio', self.checked()[0])[0].dom})
+        for key, chosen in zip(steps[::2], steps[1::2]):
+            r.key(key)
+            now = r.wait(f'{key} in the radio group to choose {chosen}', lambda: r.focused())
+            if now.role != 'radio' or now.name != chosen or self.checked() != [chosen]:
+                fail(f'{key} in the radio group: the focus on {now}, checked {self.checked()}, not {chosen}')
+        log(f'radio group: {steps}')
+
+    def type(self, box, text):
+        self.r.focus_and_type(self.top().find('textbox', box)[0], text)
+
+    def focused(self, role, name):
+        now = self.r.focused()
+        if not now or now.role != role or now.name != name:
+            fail(f'the focus is on {now}, not the {role} "{name}"')
+
+    def read_question(self):
+        view = self.r.view('問題')
+        if not view:
+            return None
+        read = [(what, node) for _, what, node in readables(view)]
+        buttons = [node for (role, _, _), node in read if role == 'button']
+        return [what for what, _ in read], buttons, view
+
+    def question(self, name, count, symbol, wrong_first=False):
+        r = self.r
+        expected = [('text', name, '問題の元素名'), ('text', count, '')]
         seen = []
 
-        def question_shown():
-            quiz = read_question(r)
-            seen[:] = [quiz and quiz[:2]]
-            return quiz if quiz and quiz[:2] == expected else None
-        quiz = r.wait(lambda: f'question {number + 1} to read {expected} (it reads {seen})', question_shown)
-        question, remaining, buttons, view = quiz
-        if said[-1:] != [('polite', spoken_question(question, remaining, buttons))]:
-            fail(f'question {number + 1}: said {said}, not {spoken_question(question, remaining, buttons)}')
-        check_verdict_gone(r, view)
-        if number == 0:
-            check_exploration(r, buttons)
-            if r.focused() is None or r.focused().role != 'application' or r.focused().name != '問題':
-                fail(f'the focus in the quiz is on {r.focused()}')
-        names = {b.name: b for b in buttons.values()}
-        if symbol not in names:
-            fail(f'question {number + 1} ({name}): no choice is named "{symbol}" ({list(names)})')
-        answers = [next(s for s in names if s != symbol)] if number == WRONG_AT else []
-        for answer in answers + [symbol]:
-            # Two answers by the keys of a focused button, the others by its press.
-            key = {1: 'Enter', 2: ' '}.get(number)
+        def shown():
+            quiz = self.read_question()
+            seen[:] = [quiz and quiz[0][:2]]
+            return quiz if quiz and quiz[0][:2] == expected else None
+        key, touch = self.pending.pop('answer-key', None), self.pending.pop('touch-finds-choices', False)
+        for answer in ['wrong', 'right'] if wrong_first else ['right']:
+            # Said once the last verdict's pause is over.
+            said = self.heard.next(f'the question {name}')
+            read, buttons, view = r.wait(lambda: f'the question {expected} (it reads {seen})', shown)
+            want = expected + [('button', b.name, desc) for b, (_, desc, _) in zip(buttons, STORY.choices)]
+            if read != want:
+                fail(f'the question reads {read}, not {want}')
+            symbols = {k: b.name for b, (k, _, _) in zip(buttons, STORY.choices)}
+            if said != ('polite', STORY.said_question(name, count, symbols)):
+                fail(f'said {said}, not {STORY.said_question(name, count, symbols)}')
+            log(f'said {said}')
+            self.verdict_gone(view)
+            if touch:
+                self.touch(buttons)
+            right = [b for b in buttons if b.name == symbol]
+            if len(right) != 1:
+                fail(f'{len(right)} choices are named {symbol!r}, the symbol of {name}')
+            choice = right[0] if answer == 'right' else next(b for b in buttons if b.name != symbol)
             if key:
-                r.d.execute_cdp_cmd('DOM.focus', {'backendNodeId': names[answer].dom})
+                r.d.execute_cdp_cmd('DOM.focus', {'backendNodeId': choice.dom})
                 r.key(key)
             else:
-                r.press(names[answer])
-            verdict = '正解' if answer == symbol else '不正解'
-            said = heard.take(f'the verdict for "{answer}" and what follows', 2)
-            if said[0] != ('assertive', verdict) or len(said) != 2:
-                fail(f'question {number + 1}: pressing "{answer}" said {said}, not "{verdict}" and then the next')
-            how = f'{key!r} on' if key else 'pressed'
-            log(f'question {number + 1}: said "{spoken_question(question, remaining, buttons)}": {how} "{answer}", '
-                f'then heard {[t for _, t in said]}')
-            if answer != symbol:
-                # The same question again, its choices as they were.
-                again = read_question(r)
-                if not again or again[:2] != (question, remaining):
-                    fail(f'after a wrong answer the view reads {again and again[:2]}')
-                if said[1] != ('polite', spoken_question(*again[:3])):
-                    fail(f'after a wrong answer the page said {said[1]}')
-                check_verdict_gone(r, again[3])
-                names = {b.name: b for b in again[2].values()}
+                r.press(choice)
+            log(f'question {name}: {"pressed" if not key else key + " on"} "{choice.name}"')
+            self.hear(STORY.verdicts[answer][1], 'assertive')
 
-    result = r.wait('the result screen', lambda: r.view('結果'))
-    lines = result.text()
-    expected = ['元素記号暗記幅 -- 001～103', '出題数 ----------  010', '不正解数 --------  001']
-    if not all(line in lines for line in expected) or not any('%' in line for line in lines):
-        fail(f'the result reads {lines}')
-    # The result's own lines, without the last answer's mark that the result keeps as its last item.
-    told = '。'.join(line for line in lines if line not in ('○', '×'))
-    if said[1:] != [('polite', told)]:
-        fail(f'the result was said as {said[1:]}, not once as {told}')
-    time.sleep(0.5)
-    if heard.new()[0]:
-        fail(f'after the result the page said {heard.new()[0]}')
-    log(f'result: {result}: said once as "{said[1][1]}"')
-    r.press(result)
-    r.wait('the title after the result', lambda: r.view('タイトル'))
-    log('pressing the result screen: the title')
+    def verdict_gone(self, view):
+        """The verdict is out of the tree after its pause, and touch in the view finds none."""
+        names = [n for pair in STORY.verdicts.values() for n in pair]
+        marks = [n for n in view.descendants() if n.name in names]
+        canvas = self.r.tree().find('application')[0]
+        cx, cy, _, _ = self.r.bounds(canvas)
+        found = self.r.object_at(cx + 100, cy + 250)  # beside the choices, on the view alone
+        if marks or (found and found.name in names):
+            fail(f'the verdict stays after its pause: {marks}, touch finds {found}')
+
+    def touch(self, buttons):
+        """Each choice is where it is drawn, and touch exploration there finds it."""
+        canvas = self.r.tree().find('application')[0]
+        cx, cy, _, _ = self.r.bounds(canvas)
+        for b, (key, _, (left, top, right, bottom)) in zip(buttons, STORY.choices):
+            if self.r.bounds(b) != (cx + left, cy + top, cx + right, cy + bottom):
+                fail(f'the choice {key} {b} is at {self.r.bounds(b)}, not at the view\'s {(left, top, right, bottom)}')
+            found = self.r.object_at(cx + (left + right) // 2, cy + top + 5)
+            if not found or found.role != 'button' or found.name != b.name:
+                fail(f'touching the choice {b} finds {found}')
+        log('the four choices are where they are drawn, and touch finds each there')
+
+    def quiet(self):
+        time.sleep(0.5)
+        if self.heard.new():
+            fail(f'said after all: {self.heard.new()}')
+
+
+def play(player):
+    for step in STORY.actions():
+        word, f = step.word, step.fields
+        if word == 'window':
+            player.window(f[0])
+        elif word == 'screen':
+            player.screen(f[0], f[1], step.lines)
+        elif word == 'caption-buttons':
+            player.caption_buttons(*f)
+        elif word == 'menu-bar':
+            player.menu_bar(*f)
+        elif word == 'menu':
+            player.menu(*f)
+        elif word == 'dialog':
+            player.dialog(f[0], step.lines)
+        elif word == 'message':
+            player.message(*f)
+        elif word == 'press':
+            player.press(f[0])
+        elif word == 'closed':
+            player.closed(f[0])
+        elif word == 'choose':
+            player.choose(f[0])
+        elif word == 'radio-keys':
+            player.radio_keys(*f)
+        elif word == 'type':
+            player.type(*f)
+        elif word == 'focused':
+            player.focused(*f)
+        elif word in ('described', 'touch-finds-choices'):
+            player.pending[word] = True
+        elif word == 'answer-key':
+            player.pending[word] = f[0]
+        elif word == 'question':
+            player.question(f[0], f[1], f[2], f[3:] == ['wrong-first'])
+        elif word == 'said':
+            player.hear(f[0])
+        elif word == 'quiet':
+            player.quiet()
+        elif word not in ('frames-hold', 'no-default-button', 'unnamed-images-hidden'):
+            fail(f"the story's {step}: no such step here")
+    log('the story played through the browser\'s accessibility tree alone')
 
 
 def main():
@@ -408,7 +487,7 @@ def main():
     driver = browser(WORK)
     try:
         driver.get(f'http://127.0.0.1:{server.server_address[1]}/')
-        play(Reader(driver))
+        play(Player(Reader(driver)))
     finally:
         driver.quit()
         server.shutdown()

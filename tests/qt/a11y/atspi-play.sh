@@ -2,9 +2,9 @@
 # The program as a screen reader meets it on Linux: on a virtual X server, on a session bus of its
 # own with the accessibility bus, the AT-SPI client atspi_play.py plays a whole game through the
 # accessibility interface alone.
-# Usage: atspi-play.sh TOVIK ELEMENTTABLE.cpp
+# Usage: atspi-play.sh TOVIK
 set -uo pipefail
-tovik=$1 table=$2
+tovik=$1
 here=$(dirname "$0")
 work=$PWD/atspi-play
 if [ -z "${TOVIK_ATSPI_BUS:-}" ]; then
@@ -44,6 +44,6 @@ log "Xvfb on $DISPLAY, accessibility bus (pid $bus_pid)"
 
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$tovik" >"$work/app.log" 2>&1 &
 app_pid=$!
-/usr/bin/python3 "$here/atspi_play.py" "$app_pid" "$table" || fail "the AT-SPI client failed"
+/usr/bin/python3 "$here/atspi_play.py" "$app_pid" || fail "the AT-SPI client failed"
 kill -0 "$app_pid" 2>/dev/null || fail "the program ended during the game"
 log "PASS"

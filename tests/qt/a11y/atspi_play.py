@@ -1,13 +1,13 @@
 #!/usr/bin/python3
-"""A screen reader's view of the game: plays one whole game of the running program through AT-SPI
-alone, as a screen reader would, and reads the settings dialog and the about box by their names.
+"""A screen reader's view of the game: plays the screen-reader story (tests/e2e/a11y-story.txt) with
+the running program through AT-SPI alone, as a screen reader would: reads each screen and dialog by
+the names, roles, values and states of its objects, presses them by their actions, hears what
+changed from the program's events and what is said from its notifications.
 
-Usage: atspi_play.py PID ELEMENTTABLE.cpp
-Reads the question's name, chooses the button named with that element's symbol (one answer
-deliberately wrong), hears the verdict and the next question from the program's events, and reads
-the result. Exits 0 when everything was heard and read as expected, 1 with the reason otherwise.
+Usage: atspi_play.py PID
+Exits 0 when everything was heard and read as the story says, 1 with the reason otherwise.
 """
-import re
+import os
 import sys
 import time
 
@@ -17,22 +17,30 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 import pyatspi  # noqa: E402
 
-from player import element_table, fail, log  # noqa: E402
+from player import fail, log  # noqa: E402
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "e2e"))
+from a11y_story import Control, Story  # noqa: E402
 
 PID = int(sys.argv[1])
-QUESTIONS = 10
-WRONG_AT = 3  # the question answered wrongly first
+STORY = Story("qt")
+# The story's roles as Qt's bridge gives them (a group box is a panel).
+ROLES = {"image": "image", "text": "label", "button": "push button", "edit": "text", "group": "panel",
+         "radiogroup": "panel", "radio": "radio button"}
 
-SYMBOL_OF = element_table(sys.argv[2])
-
-# Every event heard, in order: (type, source, any_data).
-heard = []
+# Every event heard, in order: (type, source, any_data); the texts of the notifications the
+# program showed, read as they come (the program keeps only the last few).
+heard, said = [], []
 
 
 def on_event(event):
     heard.append((event.type, event.source, event.any_data))
-
-
+    if event.type.startswith("object:state-changed:showing") and event.detail1:
+        try:
+            if event.source.getRoleName() == "notification":
+                said.append(event.source.name)
+        except GLib.GError:
+            pass  # an object already gone again
 
 
 def pump(seconds):
@@ -106,9 +114,9 @@ def window(name):
 
 
 def do_action(acc, *names, opens_modal=False):
-    """Invokes acc's first action of those names. Qt carries out a menu item's action before it
-    replies, so for one that opens a modal box the reply comes only once the box has closed: that
-    call is left unanswered after a second, and the box is looked for."""
+    """Invokes acc's first action of those names. Qt carries out an action before it replies, so
+    for one that opens a modal box the reply comes only once the box has closed: that call is left
+    unanswered after a second, and the box is looked for."""
     action = acc.queryAction()
     available = [action.getName(i) for i in range(action.nActions)]
     for i, name in enumerate(available):
@@ -155,188 +163,264 @@ def inside(inner, outer):
 
 
 def controls(acc, depth=0):
-    """Every control under acc, depth first, as (depth, role, name, text or None, description)."""
+    """Every control under acc, depth first, as ((depth, role, name, text or None, description), object)."""
     for c in children(acc):
         if c.get_parent() != acc:
             fail(f"{role(c)} {c.name!r} is a child of {acc.name!r} whose parent is {c.get_parent().name!r}")
-        yield (depth, role(c), c.name, text_of(c) if role(c) == "text" else None, c.description)
+        yield (depth, role(c), c.name, text_of(c) if role(c) == "text" else None, c.description), c
         yield from controls(c, depth + 1)
 
 
-def check_controls(dialog, expected, what):
-    """Every control of the dialog, in order, as (depth, role, name, text or None, description): a
-    frame's controls follow it a level deeper."""
-    read = list(controls(dialog))
-    log(f"{what}: {read}")
-    for i, (got, want) in enumerate(zip(read, expected)):
-        if got != want:
-            fail(f"{what}'s control {i + 1} reads as {got}, not {want}")
-    if len(read) != len(expected):
-        fail(f"{what} has {len(read)} controls, not {len(expected)}")
+def readable(acc):
+    """An item of the view as the story names it: (role, name, description)."""
+    return (next((k for k, v in ROLES.items() if v == role(acc)), role(acc)), acc.name, acc.description)
 
 
-# --- the title screen
-frame = wait_for("the main window", lambda: window("Vorrin 2.0"))
-# Every name is asked of the program itself, not of the client library's cache, which takes its
-# names from the events.
-application().set_cache_mask(Atspi.Cache.NONE)
-# Listening only once the program's bridge is up: a bridge that starts meanwhile may miss some of
-# the registrations (Qt asks for the listeners once, then follows their changes).
-for kind in ("object:property-change:accessible-name", "object:children-changed", "object:state-changed:showing"):
-    pyatspi.Registry.registerEventListener(on_event, kind)
-pump(0.3)
-view = wait_for("the game view", lambda: find(frame, lambda a: role(a) == "panel" and a.name))
-log(f"view: {role(view)} {view.name!r} ({view.description!r}), items "
-    f"{[(role(c), c.name) for c in children(view)]}")
-if view.name != "タイトル":
-    fail(f"the first screen is called {view.name!r}, not タイトル")
-if [c.name for c in children(view)] != ["Vorrin ver2.0", "(C) 2026 トーヴィク開発室\u3000無断転載を禁じます"]:
-    fail("the title screen's logo and notice are not read")
-
-# --- the about box, from the Help menu
-about_item = find(frame, lambda a: role(a) == "menu item" and a.name.startswith("About"))
-if not about_item:
-    fail("no About item in the menus")
-do_action(about_item, "Press", "Click", "Activate", opens_modal=True)
-about = wait_for("the about box", lambda: window("Tovikのﾊﾞｰｼﾞｮﾝ情報"))
-check_controls(about, [
-    (0, "push button", "OK", None, ""),
-    (0, "label", "Vorrin ver.2.0\n\nトーヴィク開発室 学習ソフトシリーズ 第2弾\n--------------開発スタッフ--------------\n"
-                  "企画 \n架空 太郎\nプログラム &グラフィック\n仮名 花子\n--------------------------------------\n\n"
-                  "http://www.example.org/tovik/", None, ""),
-    (0, "label", "Copyright (C) 2026 トーヴィク開発室\u3000無断転載を禁じます", None, ""),
-    (0, "image", "", None, ""),  # the icon
-], "the about box")
-if not children(about)[0].getState().contains(pyatspi.STATE_IS_DEFAULT):
-    fail("OK is not the about box's default button")
-do_action(find(about, lambda a: role(a) == "push button" and a.name == "OK"), "Press")
-wait_for("the about box closing", lambda: not window("Tovikのﾊﾞｰｼﾞｮﾝ情報"))
-
-# --- the settings dialog
-do_action(view, "Press")
-dialog = wait_for("the settings dialog", lambda: window("開始前設定"))
-check_controls(dialog, [
-    # Qt's bridge gives a group box the role panel; the frames hold what stands in them.
-    (0, "panel", "出題範囲を選択してください", None, ""),
-    (1, "text", "番から", "1", "(1-103)"),
-    (1, "label", "(1-103)", None, ""),
-    (1, "label", "番から", None, ""),
-    (1, "text", "番まで", "103", "(1-103)"),
-    (1, "label", "(1-103)", None, ""),
-    (1, "label", "番まで", None, ""),
-    (0, "panel", "問題数を選択してください", None, ""),
-    (1, "text", "問", "30", "(10-545)"),
-    (1, "label", "(10-545)", None, ""),
-    (1, "label", "問", None, ""),
-    (0, "panel", "出題形式を選択してください", None, ""),
-    (1, "radio button", "番号順", None, ""),
-    (1, "radio button", "ランダム", None, ""),
-    (0, "push button", "START!!", None, ""),
-], "the settings dialog")
+def is_verdict(acc):
+    return (acc.name, acc.description) in STORY.verdicts.values()
 
 
-def control(kind, name):
-    found = find(dialog, lambda a: role(a) == kind and a.name == name)
-    if not found:
-        fail(f"no {kind} named {name!r} in the settings dialog")
-    return found
+class Player:
+    def __init__(self):
+        self.frame = self.view = self.mark = None
+        self.windows = []  # the program's windows opened by the story and still open, last on top
+        self.told = 0  # how many of the notifications heard were taken
+        self.last = None  # the last question's name
 
+    def hear(self, text, urgently=False):
+        if urgently and not STORY.has("said-without-urgency"):
+            fail("the story asks for something said urgently, which Qt's notifications cannot tell")
+        got = wait_for(f"{text!r} said", lambda: said[self.told:])[0]
+        self.told += 1
+        if not STORY.matches(text, got):
+            fail(f"said {got!r}, not {text!r}")
+        log(f"said {got!r}")
 
-sequential, random_order = control("radio button", "番号順"), control("radio button", "ランダム")
-order_frame = control("panel", "出題形式を選択してください")
-if not all(inside(extents(b), extents(order_frame)) for b in (sequential, random_order)):
-    fail("the radio buttons are not inside the frame 出題形式を選択してください")
-if not sequential.getState().contains(pyatspi.STATE_CHECKED) or random_order.getState().contains(
-        pyatspi.STATE_CHECKED):
-    fail("番号順 is not the one radio button checked")
-if not control("push button", "START!!").getState().contains(pyatspi.STATE_IS_DEFAULT):
-    fail("START!! is not the default button")
+    def press_view(self):
+        self.mark = len(heard)
+        do_action(self.view, "Press")
 
-count_box = control("text", "問")
-# A screen reader reads a box's text run by run: a run that ends short of the text cuts its value.
-for box in (control("text", "番から"), control("text", "番まで"), count_box):
-    _, start, end = box.queryText().getAttributes(0)
-    if (start, end) != (0, len(text_of(box))):
-        fail(f"the box {box.name!r} holding {text_of(box)!r} has its first attribute run at {start}..{end}")
-count_box.queryEditableText().setTextContents(str(QUESTIONS))
-do_action(random_order, "Press", "Toggle", "Check")
-wait_for("ランダム checked", lambda: random_order.getState().contains(pyatspi.STATE_CHECKED))
-if sequential.getState().contains(pyatspi.STATE_CHECKED):
-    fail("番号順 stays checked beside ランダム: not one group")
+    def control(self, kind, name):
+        found = find(self.windows[-1], lambda a: role(a) == ROLES[kind] and a.name == name)
+        if not found:
+            fail(f"no {kind} named {name!r} in {self.windows[-1].name!r}")
+        return found
 
-mark = len(heard)
-do_action(control("push button", "START!!"), "Press")
-wait_for("the quiz screen's name", lambda: name_heard(mark, view, "問題"))
-wait_for("the dialog closing", lambda: not window("開始前設定"))
+    # --- the story's steps
+    def window(self, caption):
+        self.frame = wait_for("the main window", lambda: window(caption))
+        # Every name is asked of the program itself, not of the client library's cache, which takes
+        # its names from the events.
+        application().set_cache_mask(Atspi.Cache.NONE)
+        # Listening only once the program's bridge is up: a bridge that starts meanwhile may miss
+        # some of the registrations (Qt asks for the listeners once, then follows their changes).
+        for kind in ("object:property-change:accessible-name", "object:children-changed",
+                     "object:state-changed:showing"):
+            pyatspi.Registry.registerEventListener(on_event, kind)
+        pump(0.3)
+        self.view = wait_for("the game view", lambda: find(self.frame, lambda a: role(a) == "panel" and a.name))
 
-# --- the game
-remaining = QUESTIONS - 1
-answered = wrong = 0
-while True:
-    items = children(view)
-    question, count = items[0].name, items[1].name
-    buttons = [c for c in items if role(c) == "push button"]
-    log(f"question {question!r}, {count!r}, choices {[(b.name, b.description) for b in buttons]}")
-    if count != f"残り{remaining:03d}問":
-        fail(f"the remaining count reads {count!r}, not 残り{remaining:03d}問")
-    if sorted(b.description for b in buttons) != sorted(["上矢印キー", "左矢印キー", "下矢印キー", "右矢印キー"]):
-        fail("the four choices do not name their arrow keys")
-    symbol = SYMBOL_OF.get(question)
-    if symbol is None:
-        fail(f"the question {question!r} is no element's name")
-    right = [b for b in buttons if b.name == symbol]
-    if len(right) != 1:
-        fail(f"{len(right)} choices are named {symbol!r}, the symbol of {question}")
-    deliberately_wrong = answered == WRONG_AT - 1 and wrong == 0
-    choice = next(b for b in buttons if b.name != symbol) if deliberately_wrong else right[0]
+    def screen(self, name, description, items):
+        if self.mark is None:
+            wait_for(f"the screen {name}", lambda: self.view.name == name)
+        else:
+            wait_for(f"the screen {name} announced", lambda: name_heard(self.mark, self.view, name))
+        read = [readable(c) for c in children(self.view)]
+        log(f"view: {self.view.name!r} ({self.view.description!r}), items {read}")
+        if self.view.description != description:
+            fail(f"the screen {name} is described as {self.view.description!r}, not {description!r}")
+        expected = [(i.fields[0], i.fields[1], i.fields[2] if len(i.fields) > 2 else "") for i in items]
+        if items and (len(read) != len(expected) or not all(
+                (r, d) == (er, ed) and STORY.matches(en, n) for (r, n, d), (er, en, ed) in zip(read, expected))):
+            fail(f"the screen {name} reads {read}, not {expected}")
 
-    mark = len(heard)
-    chosen = choice.name
-    do_action(choice, "Press")
+    def menu(self, title, name):
+        item = find(self.frame, lambda a: role(a) == "menu item" and a.name == name)
+        if not item:
+            fail(f"no item {name!r} in the menus")
+        do_action(item, "Press", "Click", "Activate", opens_modal=True)
 
-    def verdict_heard():
-        """A new item of the view, told of as added or as shown, that reads as a verdict."""
-        new = [child for source, child in events_since(mark, "object:children-changed:add", view)]
-        new += [source for source, data in events_since(mark, "object:state-changed:showing")]
-        for item in new:
-            try:
-                if isinstance(item, pyatspi.Accessible) and item.get_parent() == view and item.name in ("○", "×"):
-                    return item.name
-            except GLib.GError:
-                pass  # an item already gone again
-        return None
+    def dialog(self, caption, lines):
+        w = wait_for(f"the window {caption}", lambda: window(caption))
+        if not self.windows or self.windows[-1] != w:
+            self.windows.append(w)
+        if not lines:
+            return
+        expected = [Control(line) for line in lines]
+        read = list(controls(w))
+        log(f"{caption}: {[r for r, _ in read]}")
+        want = [(depth, ROLES[c.role], c.name, c.value, c.description) for depth, c in STORY.framed(expected)]
+        for i, ((got, _), wanted) in enumerate(zip(read, want)):
+            if got != wanted:
+                fail(f"{caption}'s control {i + 1} reads as {got}, not {wanted}")
+        if len(read) != len(want):
+            fail(f"{caption} has {len(read)} controls, not {len(want)}")
+        objects = {(ROLES[c.role], c.name): acc for (_, c), (_, acc) in zip(STORY.framed(expected), read)}
+        for c in expected:
+            acc = objects[(ROLES[c.role], c.name)]
+            state = acc.getState()
+            if c.role == "radio" and state.contains(pyatspi.STATE_CHECKED) != bool(c.checked):
+                fail(f"the radio button {c.name} is {'not ' if c.checked else ''}checked")
+            if c.role == "button" and state.contains(pyatspi.STATE_IS_DEFAULT) != bool(c.default):
+                fail(f"{c.name} is {'not ' if c.default else ''}the default button")
+            if c.role == "edit":
+                # A screen reader reads a box's text run by run: a run that ends short cuts its value.
+                _, start, end = acc.queryText().getAttributes(0)
+                if (start, end) != (0, len(text_of(acc))):
+                    fail(f"the box {c.name!r} holding {text_of(acc)!r} has its first attribute run at {start}..{end}")
+        for group, radios in self.radio_groups(expected):
+            if not all(inside(extents(objects[("radio button", r)]), extents(objects[("panel", group)]))
+                       for r in radios):
+                fail(f"the radio buttons {radios} are not inside the frame {group}")
 
-    verdict = wait_for(f"the verdict on {chosen!r}", verdict_heard)
-    log(f"chose {chosen!r}: heard {verdict!r}")
-    if verdict != ("×" if deliberately_wrong else "○"):
-        fail(f"the verdict on {chosen!r} for {question} is {verdict!r}")
-    if deliberately_wrong:
-        wrong += 1
+    @staticmethod
+    def radio_groups(controls):
+        """Each radio group's name and its radio buttons' (those before it, back to the frame before)."""
+        groups, radios = [], []
+        for c in controls:
+            if c.role == "radio":
+                radios.append(c.name)
+            elif c.role in ("group", "radiogroup"):
+                if c.role == "radiogroup":
+                    groups.append((c.name, radios))
+                radios = []
+        return groups
+
+    def message(self, caption, text):
+        box = wait_for(f"the message box {caption}", lambda: window(caption))
+        self.windows.append(box)
+        texts = [a.name for _, a in controls(box) if role(a) == "label"]
+        log(f"message box {caption!r}: {texts}")
+        if text not in texts or not find(box, lambda a: role(a) == "push button" and a.name == "OK"):
+            fail(f"the message box {caption!r} reads {texts}, not {text!r} with an OK button")
+
+    def press(self, name):
+        if name == "view":
+            self.press_view()
+        else:
+            # A press that opens a modal box (START!! and its message) is answered once it closes.
+            button = self.control("button", name)
+            self.mark = len(heard)
+            do_action(button, "Press", opens_modal=True)
+
+    def closed(self, caption):
+        wait_for(f"{caption} closing", lambda: not window(caption))
+        self.windows = [w for w in self.windows if window(w.name)]
+
+    def choose(self, name):
+        radio = self.control("radio", name)
+        do_action(radio, "Press", "Toggle", "Check")
+        wait_for(f"{name} checked", lambda: radio.getState().contains(pyatspi.STATE_CHECKED))
+        others = [a.name for _, a in controls(self.windows[-1])
+                  if role(a) == "radio button" and a.name != name and a.getState().contains(pyatspi.STATE_CHECKED)]
+        if others:
+            fail(f"{others} stay checked beside {name}: not one group")
+
+    def type(self, box, text):
+        self.control("edit", box).queryEditableText().setTextContents(text)
+
+    def question(self, name, count, symbol, wrong_first=False):
+        self.shown(name, count)
+        for answer in ["wrong", "right"] if wrong_first else ["right"]:
+            items = children(self.view)
+            read = [readable(c) for c in items]
+            # The last verdict may stay readable after its pause (verdict-stays).
+            if STORY.has("verdict-stays") and read[6:] and is_verdict(items[6]):
+                read = read[:6]
+            buttons = items[2:6]
+            log(f"question {read}")
+            expected = [("text", name, "問題の元素名"), ("text", count, "")]
+            expected += [("button", b.name, desc) for b, (_, desc, _) in zip(buttons, STORY.choices)]
+            if read != expected:
+                fail(f"the question reads {read}, not {expected}")
+            origin = extents(self.view)[:2]
+            for b, (key, _, (left, top, right, bottom)) in zip(buttons, STORY.choices):
+                x, y, w, h = extents(b)
+                if (x - origin[0], y - origin[1], x - origin[0] + w, y - origin[1] + h) != (left, top, right, bottom):
+                    fail(f"the choice {key} {b.name} is at {extents(b)} of the view at {origin}")
+            right = [b for b in buttons if b.name == symbol]
+            if len(right) != 1:
+                fail(f"{len(right)} choices are named {symbol!r}, the symbol of {name}")
+            self.hear(STORY.said_question(name, count, {k: b.name for b, (k, _, _) in zip(buttons, STORY.choices)}))
+            choice = right[0] if answer == "right" else next(b for b in buttons if b.name != symbol)
+            mark = self.mark = len(heard)
+            chosen = choice.name
+            do_action(choice, "Press")
+
+            def verdict_heard():
+                """A new item of the view, told of as added or as shown, that reads as a verdict."""
+                new = [child for source, child in events_since(mark, "object:children-changed:add", self.view)]
+                new += [source for source, data in events_since(mark, "object:state-changed:showing")]
+                for item in new:
+                    try:
+                        if isinstance(item, pyatspi.Accessible) and item.get_parent() == self.view and is_verdict(item):
+                            return item.name
+                    except GLib.GError:
+                        pass  # an item already gone again
+                return None
+
+            verdict = wait_for(f"the verdict on {chosen!r}", verdict_heard)
+            log(f"chose {chosen!r}: heard {verdict!r}")
+            name_shown, said = STORY.verdicts[answer]
+            if verdict != name_shown:
+                fail(f"the verdict on {chosen!r} for {name} is {verdict!r}, not {name_shown!r}")
+            self.hear(said, urgently=True)
+            if answer == "wrong":
+                pump(0.5)
+                if children(self.view)[0].name != name or children(self.view)[1].name != count:
+                    fail("a wrong answer did not ask the same question again")
+        self.last = name
+
+    def shown(self, name, count):
+        """Waits for the question: after an answer, its count and (when it is another) its name
+        announced."""
+        items = lambda: children(self.view)  # noqa: E731
+        if self.last is None:
+            wait_for(f"the question {name}", lambda: [i.name for i in items()[:2]] == [name, count])
+            return
+        wait_for(count, lambda: name_heard(self.mark, items()[1], count))
+        if items()[0].name != name or (name != self.last and not name_heard(self.mark, items()[0], name)):
+            fail(f"the next question reads {items()[0].name!r}, announced or not, not {name!r}")
+
+    def quiet(self):
         pump(0.5)
-        if children(view)[0].name != question or children(view)[1].name != count:
-            fail("a wrong answer did not ask the same question again")
-        continue
-    answered += 1
-    if remaining == 0:
-        wait_for("the result screen's name", lambda: name_heard(mark, view, "結果"))
-        break
-    remaining -= 1
-    wait_for(f"残り{remaining:03d}問", lambda: name_heard(mark, children(view)[1], f"残り{remaining:03d}問"))
-    following = children(view)[0].name
-    if following != question and not name_heard(mark, children(view)[0], following):
-        fail(f"the next question {following!r} was shown without being announced")
+        if said[self.told:]:
+            fail(f"said after all: {said[self.told:]}")
 
-# --- the result, and the verdict of the last answer after it
-lines = [c.name for c in children(view)]
-if lines[-1:] != ["○"]:
-    fail(f"the result screen's last item is {lines[-1:]}, not the last answer's verdict")
-lines = lines[:-1]
-log(f"result: {lines}")
-expected = [r"元素記号修得率 -- +\d+\.\d\d%", r"元素記号暗記幅 -- 001～103", rf"出題数 -+ +{QUESTIONS:03d}",
-            rf"不正解数 -+ +{wrong:03d}"]
-if len(lines) != len(expected) or not all(re.fullmatch(e, l) for e, l in zip(expected, lines)):
-    fail(f"the result reads {lines}, not {expected}")
-mark = len(heard)
-do_action(view, "Press")
-wait_for("the title screen again", lambda: name_heard(mark, view, "タイトル"))
-log(f"played {answered} questions, {wrong} wrong, through AT-SPI alone")
+
+def main():
+    player = Player()
+    for step in STORY.actions():
+        word, f = step.word, step.fields
+        if word == "window":
+            player.window(f[0])
+        elif word == "screen":
+            player.screen(f[0], f[1], step.lines)
+        elif word == "menu":
+            player.menu(*f)
+        elif word == "dialog":
+            player.dialog(f[0], step.lines)
+        elif word == "message":
+            player.message(*f)
+        elif word == "press":
+            player.press(f[0])
+        elif word == "closed":
+            player.closed(f[0])
+        elif word == "choose":
+            player.choose(f[0])
+        elif word == "type":
+            player.type(*f)
+        elif word == "question":
+            player.question(f[0], f[1], f[2], f[3:] == ["wrong-first"])
+        elif word == "said":
+            player.hear(f[0])
+        elif word == "quiet":
+            player.quiet()
+        elif word in ("verdict-stays", "frames-hold", "said-without-urgency"):
+            pass  # what Qt has: read where it matters
+        else:
+            fail(f"the story's {step}: no such step here")
+    log("the story played through AT-SPI alone")
+
+
+main()

@@ -1,14 +1,13 @@
-// A screen reader's view of tovik.exe on Windows: starts the program and plays one whole game
-// through Active Accessibility alone (AccessibleObjectFromWindow, the view's IAccessible and its
-// accDoDefaultAction, and a WinEvent hook for what the program announces), one answer deliberately
-// wrong, then reads the result. It reads every control of the settings dialog and the about box
-// by its role, name, value and description, checks a radio button and presses START!! and OK
-// by their default actions. Only the top-level windows are found by their captions, and the about
-// box is opened by the menu's command: Wine's objects for windows and menus tell nothing.
-// Usage: tovik-a11y-play TOVIK.EXE. Exit status 0 when everything was heard and read as expected.
+// A screen reader's view of tovik.exe on Windows: starts the program and plays the screen-reader
+// story (tests/e2e/a11y-story.txt) through Active Accessibility alone: AccessibleObjectFromWindow,
+// the view's IAccessible and the controls' own, their default actions, and a WinEvent hook for
+// what the program announces. Only the top-level windows are found by their captions.
+// Usage: tovik-a11y-play TOVIK.EXE STORY. Exit status 0 when everything was heard and read as the
+// story says.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,9 +16,9 @@
 
 #include <oleacc.h>
 
-#include "game/ElementTable.h"
 #include "platform/win32/AccessibleId.h"
 #include "platform/win32/WideText.h"
+#include "tests/win32/a11y/Story.h"
 
 namespace {
 
@@ -147,7 +146,13 @@ IAccessible* ClientObject(HWND hwnd)
     return acc;
 }
 
-std::string Quote(const std::string& s) { return "'" + s + "'"; }
+std::string Quote(const std::string& s)
+{
+    std::string quoted = "'";
+    for (char c : s)
+        quoted += c == '\n' ? std::string("\\n") : std::string(1, c);
+    return quoted + "'";
+}
 
 // What accNavigate answers from the object itself: its result, and where it leads (an item, or
 // another object by its window).
@@ -179,6 +184,37 @@ std::string DefaultAction(IAccessible* acc)
     BSTR text = nullptr;
     acc->get_accDefaultAction(Child(CHILDID_SELF), &text);
     return TakeBstr(text);
+}
+
+// One object as Active Accessibility tells it to a screen reader: its role, name, value,
+// description, states, default action and place on the screen.
+std::string Told(IAccessible* acc, LONG child = CHILDID_SELF)
+{
+    wchar_t text[128] = L"";
+    const LONG role = Role(acc, child);
+    std::string line = role >= 0 && GetRoleTextW(DWORD(role), text, 128) ? Narrow(text) : "(no role)";
+    line += ' ';
+    line += Quote(Name(acc, child));
+    for (const auto& [what, told] : {std::pair{"value", Value(acc, child)}, {"description", Description(acc, child)}})
+        if (!told.empty()) {
+            line += std::string(", ") + what + ' ';
+            line += Quote(told);
+        }
+    const LONG state = State(acc, child);
+    for (int bit = 0; bit < 31; ++bit)
+        if ((state >> bit) & 1 && GetStateTextW(DWORD(1) << bit, text, 128)) {
+            line += ", ";
+            line += Narrow(text);
+        }
+    BSTR action = nullptr;
+    acc->get_accDefaultAction(Child(child), &action);
+    if (const std::string a = TakeBstr(action); !a.empty())
+        line += ", action " + Quote(a);
+    LONG left = 0, top = 0, width = 0, height = 0;
+    if (SUCCEEDED(acc->accLocation(&left, &top, &width, &height, Child(child))))
+        line += ", at " + std::to_string(left) + "," + std::to_string(top) + " " + std::to_string(width) + "x" +
+                std::to_string(height);
+    return line;
 }
 
 struct Location {
@@ -238,33 +274,6 @@ std::string Describe(const Control& c)
     return text;
 }
 
-// What each control of a dialog must read as, in their order.
-struct Expected {
-    LONG role;
-    const char* name;
-    const char* value;
-    const char* description;
-};
-void CheckControls(const std::vector<Control>& controls, const std::vector<Expected>& expected,
-                   const std::string& dialog)
-{
-    std::string all;
-    for (const Control& c : controls) {
-        all += ' ';
-        all += Describe(c);
-    }
-    Log(dialog + ":" + all);
-    if (controls.size() != expected.size())
-        Fail(dialog + " has " + std::to_string(controls.size()) + " controls, not " + std::to_string(expected.size()));
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        const Expected& e = expected[i];
-        const Control want{nullptr, e.role, e.name, e.value, e.description, 0, {}};
-        if (Describe(controls[i]) != Describe(want))
-            Fail(dialog + "'s control " + std::to_string(i + 1) + " reads as " + Describe(controls[i]) + ", not " +
-                 Describe(want));
-    }
-}
-
 HWND TopWindow(const wchar_t* caption)
 {
     HWND found = nullptr;
@@ -292,21 +301,383 @@ void Press(IAccessible* acc, LONG child = CHILDID_SELF)
         Fail("accDoDefaultAction on " + Name(acc, child) + " failed: " + std::to_string(hr));
 }
 
-std::string SymbolOf(const std::string& name)
+Story story;
+
+bool Declared(const std::string& word)
 {
-    for (const ElementEntry& e : ElementTable)
-        if (name == e.name)
-            return e.symbol;
-    Fail("the question " + name + " is no element's name");
+    for (const StoryStep& s : story.steps)
+        if (s.word == word && !s.system.empty())
+            return true;
+    return false;
 }
+std::vector<const StoryStep*> All(const std::string& word)
+{
+    std::vector<const StoryStep*> found;
+    for (const StoryStep& s : story.steps)
+        if (s.word == word)
+            found.push_back(&s);
+    return found;
+}
+std::string Field(const StoryStep& step, std::size_t i) { return i < step.fields.size() ? step.fields[i] : ""; }
+
+// The story's roles as Active Accessibility gives them.
+LONG RoleOf(const std::string& role)
+{
+    const std::pair<const char*, LONG> roles[] = {
+        {"image", ROLE_SYSTEM_GRAPHIC},    {"text", ROLE_SYSTEM_STATICTEXT}, {"button", ROLE_SYSTEM_PUSHBUTTON},
+        {"edit", ROLE_SYSTEM_TEXT},        {"group", ROLE_SYSTEM_GROUPING},  {"radiogroup", ROLE_SYSTEM_GROUPING},
+        {"radio", ROLE_SYSTEM_RADIOBUTTON}};
+    for (const auto& [name, value] : roles)
+        if (role == name)
+            return value;
+    Fail("the story names a role " + role + " unknown here");
+}
+
+// A control line: its role, name and the options after them.
+struct StoryControl {
+    std::string role, name, value, description;
+    bool checked = false, isDefault = false;
+};
+StoryControl ControlOf(const StoryStep& line)
+{
+    StoryControl c{Field(line, 0), Field(line, 1), {}, {}};
+    for (std::size_t i = 2; i < line.fields.size(); ++i) {
+        const std::string& f = line.fields[i];
+        if (f.rfind("value=", 0) == 0)
+            c.value = f.substr(6);
+        else if (f.rfind("description=", 0) == 0)
+            c.description = f.substr(12);
+        else if (f == "checked")
+            c.checked = true;
+        else if (f == "default")
+            c.isDefault = true;
+        else
+            Fail("line " + std::to_string(line.line) + ": unknown option " + f);
+    }
+    return c;
+}
+
+struct Choice {
+    std::string key, description;
+    Location box;
+};
+std::vector<Choice> Choices()
+{
+    std::vector<Choice> choices;
+    for (const StoryStep* s : All("choice")) {
+        const LONG left = std::stol(Field(*s, 2)), top = std::stol(Field(*s, 3));
+        choices.push_back(
+            {Field(*s, 0), Field(*s, 1), {left, top, std::stol(Field(*s, 4)) - left, std::stol(Field(*s, 5)) - top}});
+    }
+    return choices;
+}
+// The verdict's item for a right or a wrong answer: its name and description.
+std::pair<std::string, std::string> VerdictOf(const std::string& which)
+{
+    for (const StoryStep* s : All("verdict"))
+        if (Field(*s, 0) == which)
+            return {Field(*s, 1), Field(*s, 2)};
+    Fail("the story has no verdict for a " + which + " answer");
+}
+bool IsVerdict(IAccessible* view, LONG child)
+{
+    const std::string name = Name(view, child), description = Description(view, child);
+    for (const char* which : {"right", "wrong"})
+        if (VerdictOf(which) == std::pair(name, description))
+            return true;
+    return false;
+}
+
+struct Player {
+    HWND frame = nullptr, viewWindow = nullptr;
+    IAccessible* view = nullptr;
+    std::vector<HWND> windows;  // the program's windows opened by the story and still open, last on top
+    std::size_t mark = 0;
+    bool pressed = false;  // whether mark is set
+    std::string last;  // the last question's name
+    LONG menuCommand = 0;
+    bool inMessage = false;  // whether the window on top is a message box
+
+    void Window(const std::string& caption)
+    {
+        frame = WaitFor(
+            "the main window", [&] { return TopWindow(Widen(caption).c_str()); }, 30);
+        viewWindow = WaitFor("the view", [&] { return FindWindowExW(frame, nullptr, L"TovikView", nullptr); });
+        view = ClientObject(viewWindow);
+    }
+
+    // Its siblings are its window's: it answers as the system's own object for the client area.
+    void NavigatesAsItsWindow()
+    {
+        IAccessible* standard = nullptr;
+        if (FAILED(CreateStdAccessibleObject(viewWindow, OBJID_CLIENT, AccessibleInterfaceId,
+                                             reinterpret_cast<void**>(&standard))) ||
+            !standard)
+            Fail("no standard object for the view's window");
+        for (const auto& [direction, name] : {std::pair{NAVDIR_NEXT, "next"}, std::pair{NAVDIR_PREVIOUS, "previous"}}) {
+            const std::string got = Navigated(view, direction), want = Navigated(standard, direction);
+            Log("the view's " + std::string(name) + ": " + got);
+            if (got != want)
+                Fail("the view's " + std::string(name) + " is " + got + ", the standard object's " + want);
+        }
+        standard->Release();
+    }
+
+    void Screen(const std::string& name, const std::string& description, const std::vector<StoryStep>& items)
+    {
+        if (pressed)
+            WaitFor("the screen " + name + " announced",
+                    [&] { return HeardSince(mark, EVENT_OBJECT_NAMECHANGE, CHILDID_SELF) && Name(view) == name; });
+        else
+            WaitFor("the screen " + name, [&] { return Name(view) == name; });
+        std::vector<std::string> read;
+        for (LONG i = 1; i <= ChildCount(view); ++i)
+            read.push_back(std::to_string(Role(view, i)) + " " + Quote(Name(view, i)) + " " +
+                           Quote(Description(view, i)));
+        Log("the view: " + Told(view));
+        for (LONG i = 1; i <= ChildCount(view); ++i)
+            Log("  item " + std::to_string(i) + ": " + Told(view, i));
+        if (Description(view) != description)
+            Fail("the screen " + name + " is described as " + Quote(Description(view)) + ", not " + Quote(description));
+        if (items.empty())
+            return;
+        if (ChildCount(view) != LONG(items.size()))
+            Fail("the screen " + name + " has " + std::to_string(ChildCount(view)) + " items, not " +
+                 std::to_string(items.size()));
+        for (LONG i = 1; i <= LONG(items.size()); ++i) {
+            const StoryStep& item = items[std::size_t(i - 1)];
+            if (Role(view, i) != RoleOf(Field(item, 0)) || !StoryMatches(story, Field(item, 1), Name(view, i)) ||
+                Description(view, i) != Field(item, 2))
+                Fail("the screen " + name + "'s item " + std::to_string(i) + " reads as " + read[std::size_t(i - 1)] +
+                     ", not as the story's line " + std::to_string(item.line));
+        }
+    }
+
+    void Menu()
+    {
+        if (!menuCommand)
+            Fail("no menu command for the menu's item");
+        PostMessageW(frame, WM_COMMAND, WPARAM(menuCommand), 0);
+    }
+
+    static void LogWindow(HWND hwnd, const std::vector<Control>& controls)
+    {
+        IAccessible* client = ClientObject(hwnd);
+        Log("window: " + Told(client));
+        client->Release();
+        for (const Control& c : controls)
+            Log("  control: " + Told(c.acc));
+    }
+
+    void Dialog(const std::string& caption, const std::vector<StoryStep>& lines)
+    {
+        const HWND w = WaitFor("the window " + caption, [&] { return TopWindow(Widen(caption).c_str()); });
+        if (windows.empty() || windows.back() != w)
+            windows.push_back(w);
+        if (lines.empty())
+            return;
+        Pump(200);
+        const std::vector<Control> controls = Controls(w);
+        LogWindow(w, controls);
+        if (controls.size() != lines.size())
+            Fail(caption + " has " + std::to_string(controls.size()) + " controls, not " +
+                 std::to_string(lines.size()));
+        std::vector<std::size_t> radios;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const StoryControl want = ControlOf(lines[i]);
+            const Control& got = controls[i];
+            const Control expected{nullptr, RoleOf(want.role), want.name, want.value, want.description, 0, {}};
+            if (Describe(got) != Describe(expected))
+                Fail(caption + "'s control " + std::to_string(i + 1) + " reads as " + Describe(got) + ", not " +
+                     Describe(expected));
+            if (want.role == "radio" && ((got.state & STATE_SYSTEM_CHECKED) != 0) != want.checked)
+                Fail("the radio button " + want.name + (want.checked ? " is not" : " is") + " checked");
+            if (want.role == "button" && ((got.state & STATE_SYSTEM_DEFAULT) != 0) != want.isDefault)
+                Fail(want.name + (want.isDefault ? " is not" : " is") + " the default button");
+            // A radio group's buttons are those before it, back to the frame before.
+            if (want.role == "radio")
+                radios.push_back(i);
+            else if (want.role == "group")
+                radios.clear();
+            else if (want.role == "radiogroup") {
+                for (std::size_t r : radios)
+                    if (!controls[r].where.Inside(got.where))
+                        Fail("the radio button " + controls[r].name + " is not inside the frame " + got.name);
+                radios.clear();
+            }
+        }
+    }
+
+    const Control FindControl(const std::string& name, LONG role = 0)
+    {
+        if (windows.empty())
+            Fail("no window open to find " + name + " in");
+        for (const Control& c : Controls(windows.back()))
+            if (c.name == name && (!role || c.role == role))
+                return c;
+        Fail("no control " + name + " in the window on top");
+    }
+
+    void DefaultActionIs(const std::string& name, const std::string& action)
+    {
+        const std::string got = DefaultAction(FindControl(name).acc);
+        if (got != action)
+            Fail(name + "'s default action is " + Quote(got) + ", not " + Quote(action));
+    }
+
+    void Message(const std::string& caption, const std::string& text)
+    {
+        const HWND box = WaitFor("the message box " + caption, [&] { return TopWindow(Widen(caption).c_str()); });
+        windows.push_back(box);
+        inMessage = true;
+        Pump(200);
+        bool said = false, ok = false;
+        const bool unroled = Declared("message-controls-unroled");
+        const std::vector<Control> controls = Controls(box);
+        LogWindow(box, controls);
+        for (const Control& c : controls) {
+            said = said || ((unroled || c.role == ROLE_SYSTEM_STATICTEXT) && c.name == text);
+            ok = ok || ((unroled || c.role == ROLE_SYSTEM_PUSHBUTTON) && c.name == "OK");
+        }
+        if (!said || !ok)
+            Fail("the message box " + caption + " does not read " + Quote(text) + " with an OK button");
+    }
+
+    void PressOn(const std::string& name)
+    {
+        const bool unroled = inMessage && Declared("message-controls-unroled");
+        mark = heard.size(), pressed = true;
+        if (name == "view") {
+            Press(view);
+        } else {
+            const Control button = FindControl(name, unroled ? 0 : ROLE_SYSTEM_PUSHBUTTON);
+            HWND hwnd = nullptr;
+            if (button.role == ROLE_SYSTEM_CLIENT && SUCCEEDED(WindowFromAccessibleObject(button.acc, &hwnd)))
+                PostMessageW(hwnd, BM_CLICK, 0, 0);  // a client area has no default action
+            else
+                Press(button.acc);
+        }
+    }
+
+    void Closed(const std::string& caption)
+    {
+        const std::wstring wide = Widen(caption);
+        WaitFor(caption + " closing", [&] { return TopWindow(wide.c_str()) == nullptr; });
+        while (!windows.empty() && !IsWindowVisible(windows.back()))
+            windows.pop_back(), inMessage = false;
+    }
+
+    void Choose(const std::string& name)
+    {
+        const Control radio = FindControl(name, ROLE_SYSTEM_RADIOBUTTON);
+        Press(radio.acc);
+        WaitFor(name + " checked", [&] { return (State(radio.acc) & STATE_SYSTEM_CHECKED) != 0; });
+        for (const Control& c : Controls(windows.back()))
+            if (c.role == ROLE_SYSTEM_RADIOBUTTON && c.name != name && (c.state & STATE_SYSTEM_CHECKED))
+                Fail(c.name + " stays checked beside " + name + ": not one group");
+    }
+
+    void Type(const std::string& box, const std::string& text)
+    {
+        const Control edit = FindControl(box, ROLE_SYSTEM_TEXT);
+        BSTR value = SysAllocString(Widen(text).c_str());
+        const HRESULT hr = edit.acc->put_accValue(Child(CHILDID_SELF), value);
+        SysFreeString(value);
+        if (FAILED(hr))
+            Fail("put_accValue on " + box + " failed: " + std::to_string(hr));
+        WaitFor(box + " holding " + text, [&] { return Value(edit.acc) == text; });
+    }
+
+    void Question(const std::string& name, const std::string& count, const std::string& symbol, bool wrongFirst)
+    {
+        Shown(name, count);
+        const std::vector<Choice> choices = Choices();
+        for (const std::string& answer :
+             wrongFirst ? std::vector<std::string>{"wrong", "right"} : std::vector<std::string>{"right"}) {
+            LONG items = ChildCount(view);
+            // The last verdict may stay readable after its pause (verdict-stays).
+            if (Declared("verdict-stays") && items == 7 && IsVerdict(view, 7))
+                items = 6;
+            std::string all;
+            for (LONG i = 1; i <= items; ++i) {
+                all += ' ';
+                all += Quote(Name(view, i)) + "/" + Description(view, i);
+            }
+            Log("question" + all);
+            if (items != 6 || Name(view, 1) != name || Description(view, 1) != "問題の元素名" ||
+                Role(view, 1) != ROLE_SYSTEM_STATICTEXT || Name(view, 2) != count ||
+                Role(view, 2) != ROLE_SYSTEM_STATICTEXT || !Description(view, 2).empty())
+                Fail("the question does not read as " + name + ", " + count + " and its four choices");
+            Location at;
+            view->accLocation(&at.left, &at.top, &at.width, &at.height, Child(CHILDID_SELF));
+            LONG right = 0, other = 0;
+            for (LONG i = 3; i <= 6; ++i) {
+                const Choice& choice = choices[std::size_t(i - 3)];
+                Location box;
+                view->accLocation(&box.left, &box.top, &box.width, &box.height, Child(i));
+                if (Role(view, i) != ROLE_SYSTEM_PUSHBUTTON || Description(view, i) != choice.description)
+                    Fail("choice " + std::to_string(i) + " is no button described as " + choice.description);
+                if (box.left - at.left != choice.box.left || box.top - at.top != choice.box.top ||
+                    box.width != choice.box.width || box.height != choice.box.height)
+                    Fail("the choice " + choice.key + " " + Name(view, i) + " is not where it is drawn");
+                if (Name(view, i) == symbol)
+                    right = right ? -1 : i;
+                else
+                    other = i;
+            }
+            if (right <= 0)
+                Fail("not exactly one choice is named " + symbol + ", the symbol of " + name);
+            const LONG choice = answer == "right" ? right : other;
+            const std::string chosen = Name(view, choice);
+            mark = heard.size(), pressed = true;
+            Press(view, choice);
+            // An item shown since the press that reads as a verdict (after the last answer, on the
+            // result screen that has followed).
+            std::string verdict;
+            WaitFor("the verdict on " + chosen, [&] {
+                for (std::size_t i = mark; i < heard.size() && verdict.empty(); ++i)
+                    if (heard[i].event == EVENT_OBJECT_SHOW && heard[i].object == OBJID_CLIENT && heard[i].child > 0 &&
+                        IsVerdict(view, heard[i].child))
+                        verdict = Name(view, heard[i].child);
+                return !verdict.empty();
+            });
+            Log("chose " + Quote(chosen) + ": heard " + Quote(verdict));
+            if (verdict != VerdictOf(answer).first)
+                Fail("the verdict on " + chosen + " for " + name + " is " + Quote(verdict));
+            if (answer == "wrong") {
+                Pump(500);
+                if (Name(view, 1) != name || Name(view, 2) != count)
+                    Fail("a wrong answer did not ask the same question again");
+            }
+        }
+        last = name;
+    }
+
+    // Waits for the question: after an answer, its count and (when it is another) its name announced.
+    void Shown(const std::string& name, const std::string& count)
+    {
+        if (last.empty()) {
+            WaitFor("the question " + name, [&] { return Name(view, 1) == name && Name(view, 2) == count; });
+            return;
+        }
+        WaitFor(count, [&] { return HeardSince(mark, EVENT_OBJECT_NAMECHANGE, 2) && Name(view, 2) == count; });
+        if (Name(view, 1) != name || (name != last && !HeardSince(mark, EVENT_OBJECT_NAMECHANGE, 1)))
+            Fail("the next question reads " + Name(view, 1) + ", announced or not, not " + name);
+    }
+};
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: tovik-a11y-play TOVIK.EXE\n");
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: tovik-a11y-play TOVIK.EXE STORY\n");
         return 2;
+    }
+    try {
+        story = ReadStory(argv[2], "msaa");
+    } catch (const std::exception& e) {
+        Fail(e.what());
     }
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     std::wstring command = L"\"" + Widen(argv[1]) + L"\"";
@@ -322,182 +693,43 @@ int main(int argc, char** argv)
     if (!hook)
         Fail("SetWinEventHook failed");
 
-    // --- the title screen
-    HWND frame = WaitFor(
-        "the main window", [] { return TopWindow(L"Vorrin 2.0"); }, 30);
-    HWND viewWindow = WaitFor("the view", [&] { return FindWindowExW(frame, nullptr, L"TovikView", nullptr); });
-    IAccessible* view = ClientObject(viewWindow);
-    Log("view: " + Quote(Name(view)) + " (" + Description(view) + "), " + std::to_string(ChildCount(view)) + " items");
-    if (Name(view) != "タイトル" || ChildCount(view) != 2 || Name(view, 1) != "Vorrin ver2.0" ||
-        Role(view, 1) != ROLE_SYSTEM_GRAPHIC || Role(view, 2) != ROLE_SYSTEM_STATICTEXT)
-        Fail("the title screen does not read as its name, its logo and its notice");
-    // Its siblings are its window's: it answers as the system's own object for the client area.
-    IAccessible* standard = nullptr;
-    if (FAILED(CreateStdAccessibleObject(viewWindow, OBJID_CLIENT, AccessibleInterfaceId,
-                                         reinterpret_cast<void**>(&standard))) ||
-        !standard)
-        Fail("no standard object for the view's window");
-    for (const auto& [direction, name] : {std::pair{NAVDIR_NEXT, "next"}, std::pair{NAVDIR_PREVIOUS, "previous"}}) {
-        const std::string got = Navigated(view, direction), want = Navigated(standard, direction);
-        Log("the view's " + std::string(name) + ": " + got);
-        if (got != want)
-            Fail("the view's " + std::string(name) + " is " + got + ", the standard object's " + want);
+    Player player;
+    for (const StoryStep& step : story.steps) {
+        const std::string& w = step.word;
+        const auto f = [&](std::size_t i) { return Field(step, i); };
+        if (w == "window")
+            player.Window(f(0));
+        else if (w == "screen")
+            player.Screen(f(0), f(1), step.lines);
+        else if (w == "view-navigates-as-its-window")
+            player.NavigatesAsItsWindow();
+        else if (w == "menu-command")
+            player.menuCommand = std::stol(f(0));
+        else if (w == "menu")
+            player.Menu();
+        else if (w == "dialog")
+            player.Dialog(f(0), step.lines);
+        else if (w == "default-action")
+            player.DefaultActionIs(f(0), f(1));
+        else if (w == "message")
+            player.Message(f(0), f(1));
+        else if (w == "press")
+            player.PressOn(f(0));
+        else if (w == "closed")
+            player.Closed(f(0));
+        else if (w == "choose")
+            player.Choose(f(0));
+        else if (w == "type")
+            player.Type(f(0), f(1));
+        else if (w == "question")
+            player.Question(f(0), f(1), f(2), f(3) == "wrong-first");
+        else if ((w == "said" || w == "quiet") && Declared("unspoken"))
+            continue;  // nothing is said here but what the tree's events tell
+        else if (w != "choice" && w != "said-question" && w != "verdict" && w != "blank" && w != "unspoken" &&
+                 w != "verdict-stays" && w != "message-controls-unroled")
+            Fail("the story's line " + std::to_string(step.line) + ": no step " + w + " here");
     }
-    standard->Release();
-
-    // --- the settings dialog
-    Press(view);
-    HWND dialog = WaitFor("the settings dialog", [] { return TopWindow(L"開始前設定"); });
-    Pump(200);
-    std::vector<Control> controls = Controls(dialog);
-    constexpr LONG Edit = ROLE_SYSTEM_TEXT, Label = ROLE_SYSTEM_STATICTEXT, Group = ROLE_SYSTEM_GROUPING,
-                   Radio = ROLE_SYSTEM_RADIOBUTTON, Push = ROLE_SYSTEM_PUSHBUTTON;
-    CheckControls(controls,
-                  {{Edit, "番から", "1", "(1-103)"},
-                   {Label, "(1-103)", "", ""},
-                   {Label, "番から", "", ""},
-                   {Edit, "番まで", "103", "(1-103)"},
-                   {Label, "(1-103)", "", ""},
-                   {Label, "番まで", "", ""},
-                   {Group, "出題範囲を選択してください", "", ""},
-                   {Edit, "問", "30", "(10-545)"},
-                   {Label, "(10-545)", "", ""},
-                   {Label, "問", "", ""},
-                   {Group, "問題数を選択してください", "", ""},
-                   {Radio, "番号順", "", ""},
-                   {Radio, "ランダム", "", ""},
-                   {Group, "出題形式を選択してください", "", ""},
-                   {Push, "START!!", "", ""}},
-                  "the settings dialog");
-    const Control &sequential = controls[11], &randomOrder = controls[12], &orderFrame = controls[13],
-                  &start = controls[14];
-    // One group: both in the order's frame, one checked at a time.
-    if (!sequential.where.Inside(orderFrame.where) || !randomOrder.where.Inside(orderFrame.where))
-        Fail("the radio buttons are not inside the frame " + orderFrame.name);
-    if (!(sequential.state & STATE_SYSTEM_CHECKED) || (randomOrder.state & STATE_SYSTEM_CHECKED))
-        Fail("番号順 is not the one radio button checked");
-    if (DefaultAction(randomOrder.acc) != "チェック")
-        Fail("ランダム's default action is " + Quote(DefaultAction(randomOrder.acc)));
-    Press(randomOrder.acc);
-    WaitFor("ランダム checked", [&] { return (State(randomOrder.acc) & STATE_SYSTEM_CHECKED) != 0; });
-    if (State(sequential.acc) & STATE_SYSTEM_CHECKED)
-        Fail("番号順 stays checked beside ランダム: not one group");
-    if (!(start.state & STATE_SYSTEM_DEFAULT) || DefaultAction(start.acc) != "押す")
-        Fail("START!! is not the default button, pressed by its default action");
-    std::size_t mark = heard.size();
-    Press(start.acc);
-    WaitFor("the quiz screen's name",
-            [&] { return HeardSince(mark, EVENT_OBJECT_NAMECHANGE, CHILDID_SELF) && Name(view) == "問題"; });
-
-    // --- the game: as many questions as the dialog offered (30)
-    int remaining = 29, answered = 0, wrong = 0;
-    for (;;) {
-        const std::string question = Name(view, 1), count = Name(view, 2);
-        char expected[32];
-        std::snprintf(expected, sizeof expected, "残り%03d問", remaining);
-        std::string choices;
-        for (LONG i = 3; i <= 6; ++i) {
-            // Appended piece by piece: GCC 12 takes a chain of + here for an overlapping copy.
-            choices += ' ';
-            choices += Name(view, i);
-            choices += '/';
-            choices += Description(view, i);
-        }
-        Log("question " + Quote(question) + ", " + Quote(count) + ", choices" + choices);
-        if (count != expected)
-            Fail("the remaining count reads " + count + ", not " + expected);
-        const std::string symbol = SymbolOf(question);
-        LONG right = 0, other = 0;
-        for (LONG i = 3; i <= 6; ++i) {
-            if (Role(view, i) != ROLE_SYSTEM_PUSHBUTTON)
-                Fail("choice " + std::to_string(i) + " is no button");
-            if (Name(view, i) == symbol)
-                right = right ? -1 : i;
-            else
-                other = i;
-        }
-        if (right <= 0)
-            Fail("not exactly one choice is named " + symbol + ", the symbol of " + question);
-        const bool deliberatelyWrong = answered == 2 && wrong == 0;
-        const LONG choice = deliberatelyWrong ? other : right;
-        const std::string chosen = Name(view, choice);
-        mark = heard.size();
-        Press(view, choice);
-        // An item shown since the press that reads as a verdict (after the last answer, on the
-        // result screen that has followed).
-        std::string verdict;
-        WaitFor("the verdict on " + chosen, [&] {
-            for (std::size_t i = mark; i < heard.size() && verdict.empty(); ++i)
-                if (heard[i].event == EVENT_OBJECT_SHOW && heard[i].object == OBJID_CLIENT && heard[i].child > 0)
-                    if (const std::string name = Name(view, heard[i].child); name == "○" || name == "×")
-                        verdict = name;
-            return !verdict.empty();
-        });
-        Log("chose " + Quote(chosen) + ": heard " + Quote(verdict));
-        if (verdict != (deliberatelyWrong ? "×" : "○"))
-            Fail("the verdict on " + chosen + " for " + question + " is " + Quote(verdict));
-        if (deliberatelyWrong) {
-            ++wrong;
-            Pump(500);
-            if (Name(view, 1) != question || Name(view, 2) != count)
-                Fail("a wrong answer did not ask the same question again");
-            continue;
-        }
-        ++answered;
-        if (remaining == 0) {
-            WaitFor("the result screen",
-                    [&] { return HeardSince(mark, EVENT_OBJECT_NAMECHANGE, CHILDID_SELF) && Name(view) == "結果"; });
-            break;
-        }
-        --remaining;
-        std::snprintf(expected, sizeof expected, "残り%03d問", remaining);
-        WaitFor(expected, [&] { return HeardSince(mark, EVENT_OBJECT_NAMECHANGE, 2) && Name(view, 2) == expected; });
-        const std::string following = Name(view, 1);
-        if (following != question && !HeardSince(mark, EVENT_OBJECT_NAMECHANGE, 1))
-            Fail("the next question " + following + " was shown without being announced");
-    }
-
-    // --- the result, and the verdict of the last answer after it
-    std::vector<std::string> lines;
-    for (LONG i = 1; i <= ChildCount(view); ++i)
-        lines.push_back(Name(view, i));
-    std::string joined;
-    for (const std::string& l : lines)
-        joined += " " + Quote(l);
-    Log("result:" + joined);
-    char wrongLine[64];
-    std::snprintf(wrongLine, sizeof wrongLine, "不正解数 --------  %03d", wrong);
-    if (lines.size() != 5 || lines[0].rfind("元素記号修得率 -- ", 0) != 0 || lines[1] != "元素記号暗記幅 -- 001～103" ||
-        lines[2] != "出題数 ----------  030" || lines[3] != wrongLine || lines[4] != "○")
-        Fail("the result does not read as expected");
-
-    // --- the about box
-    PostMessageW(frame, WM_COMMAND, 57664, 0);  // Help > About, as the menu gives it
-    HWND about = WaitFor("the about box", [] { return TopWindow(L"Tovikのﾊﾞｰｼﾞｮﾝ情報"); });
-    Pump(200);
-    const std::vector<Control> aboutControls = Controls(about);
-    CheckControls(
-        aboutControls,
-        {{Push, "OK", "", ""},
-         {Label,
-          "Vorrin ver.2.0\n\nトーヴィク開発室 学習ソフトシリーズ 第2弾\n--------------開発スタッフ--------------\n"
-          "企画 \n架空 太郎\nプログラム &グラフィック\n仮名 花子\n--------------------------------------\n\n"
-          "http://www.example.org/tovik/",
-          "", ""},
-         {Label, "Copyright (C) 2026 トーヴィク開発室　無断転載を禁じます", "", ""},
-         {ROLE_SYSTEM_GRAPHIC, "", "", ""}},
-        "the about box");
-    if (!(aboutControls[0].state & STATE_SYSTEM_DEFAULT))
-        Fail("OK is not the about box's default button");
-    Press(aboutControls[0].acc);
-    WaitFor("the about box closing", [] { return TopWindow(L"Tovikのﾊﾞｰｼﾞｮﾝ情報") == nullptr; });
-
-    mark = heard.size();
-    Press(view);
-    WaitFor("the title screen again",
-            [&] { return HeardSince(mark, EVENT_OBJECT_NAMECHANGE, CHILDID_SELF) && Name(view) == "タイトル"; });
-    Log("played " + std::to_string(answered) + " questions, " + std::to_string(wrong) +
-        " wrong: the game through Active Accessibility alone");
+    Log("the story played through Active Accessibility alone");
     UnhookWinEvent(hook);
     TerminateProcess(program, 0);
     return 0;
