@@ -31,6 +31,8 @@ linux=$(cd "$linux" 2>/dev/null && pwd || echo "$linux")
 windows=$(cd "$windows" 2>/dev/null && pwd || echo "$windows")
 tovik=${tovik:-$linux/tovik} tovik_exe=${tovik_exe:-$windows/tovik.exe}
 watch=$linux/tools/tovik-startup-watch
+# shellcheck source=../cmake/wine-command.sh
+. "$here/cmake/wine-command.sh"
 [ -x "$watch" ] || { echo "measure-startup: $watch is missing: build the target tovik-startup-watch (needs libxcb-damage0-dev)" >&2; exit 2; }
 
 work=$(mktemp -d)
@@ -98,14 +100,14 @@ fi
 
 bare=$windows/tools/tovik-bare-window.exe
 if [ -f "$tovik_exe" ] && [ -f "$bare" ]; then
-  # The Wine session of the Windows build, as the tests run the programs in it, and Wine itself
-  # started straight from the watcher: no script between it and the program.
+  # The Wine session of the Windows build, as the tests run the programs in it, and Wine started
+  # as wine-run.sh starts it, but straight from the watcher: no script between it and the program.
   "$here/cmake/wine-run.sh" --start "$windows"
   (
     export WINEPREFIX=$windows/wine/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
     DISPLAY=:$(head -n1 "$windows/wine/display")
     export DISPLAY
-    launcher=(/usr/lib/wine/wine64)
+    launcher=("${wine[@]}")
     run_pair wine "$tovik_exe" "$bare"
   )
   echo
