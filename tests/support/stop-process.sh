@@ -36,10 +36,13 @@ row() {
   fi
 }
 
-# A zombie whose parent never reaps it: its parent has become a sleep.
-bash -c 'sleep 0 & echo $! >"$1"; exec sleep 60' _ "$work/orphan" &
+# A zombie whose parent never reaps it: the child ends only once its parent has become a sleep
+# (a shell would reap it).
+mkfifo "$work/go"
+bash -c 'read -r _ <"$1" & echo $! >"$2"; exec sleep 60' _ "$work/go" "$work/orphan" &
 parent=$!
-wait_for 20000 test -s "$work/orphan" || { echo "FAIL: no zombie to stop"; exit 1; }
+wait_for 20000 runs "$parent" sleep || { echo "FAIL: no parent for the zombie"; exit 1; }
+echo >"$work/go"
 zombie=$(cat "$work/orphan")
 wait_for 20000 state_is "$zombie" Z || { echo "FAIL: $zombie did not become a zombie"; exit 1; }
 row "an ended process its parent has not reaped" "$zombie" "within 2000"
