@@ -15,6 +15,8 @@
 #   --tovik and --tovik-exe measure another build of the program against the same floors.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
+# shellcheck source=../cmake/wine-command.sh
+. "$here/cmake/wine-command.sh"
 runs=20 linux=$here/build windows=$here/build-win tovik='' tovik_exe=''
 while [ $# -gt 0 ]; do
   case $1 in
@@ -31,8 +33,6 @@ linux=$(cd "$linux" 2>/dev/null && pwd || echo "$linux")
 windows=$(cd "$windows" 2>/dev/null && pwd || echo "$windows")
 tovik=${tovik:-$linux/tovik} tovik_exe=${tovik_exe:-$windows/tovik.exe}
 watch=$linux/tools/tovik-startup-watch
-# shellcheck source=../cmake/wine-command.sh
-. "$here/cmake/wine-command.sh"
 [ -x "$watch" ] || { echo "measure-startup: $watch is missing: build the target tovik-startup-watch (needs libxcb-damage0-dev)" >&2; exit 2; }
 
 work=$(mktemp -d)
