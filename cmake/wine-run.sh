@@ -15,15 +15,9 @@
 #   play: the prefix of the tests' session without its Windows desktop, and no X server of its
 #     own: the program shows on the caller's display (DISPLAY), among its other windows.
 set -u
-# Wine maps the shared user data at the fixed address 0x7ffe0000 as it starts. Debian's wine64 has
-# no preloader to reserve that address first, and the kernel puts the C library's heap (the break)
-# anywhere up to 1 GiB above wine64's image at 0x7d000000: now and then the heap is there already,
-# and the program ends at once with status 1 ("failed to map the shared user data"). Without
-# address randomization the break starts right after the image, 48 MB below. Wine's own processes
-# inherit it from the one that starts them.
-wine=(setarch -R /usr/lib/wine/wine64)
-wineserver=/usr/lib/wine/wineserver64
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=wine-command.sh
+. "$here/wine-command.sh"
 # shellcheck source=x-display.sh
 . "$here/x-display.sh"
 
@@ -84,7 +78,7 @@ registry_files() {
 }
 
 # A prefix is made again when its settings or the way it is made have changed.
-prefix_stamp() { registry_files | xargs cat "$0" | md5sum; }
+prefix_stamp() { registry_files | xargs cat "$0" "$here/wine-command.sh" | md5sum; }
 
 make_prefix() {
   local stamp

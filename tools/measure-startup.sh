@@ -15,6 +15,8 @@
 #   --tovik and --tovik-exe measure another build of the program against the same floors.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
+# shellcheck source=../cmake/wine-command.sh
+. "$here/cmake/wine-command.sh"
 runs=20 linux=$here/build windows=$here/build-win tovik='' tovik_exe=''
 while [ $# -gt 0 ]; do
   case $1 in
@@ -98,14 +100,14 @@ fi
 
 bare=$windows/tools/tovik-bare-window.exe
 if [ -f "$tovik_exe" ] && [ -f "$bare" ]; then
-  # The Wine session of the Windows build, as the tests run the programs in it, and Wine itself
-  # started straight from the watcher: no script between it and the program.
+  # The Wine session of the Windows build, as the tests run the programs in it, and Wine started
+  # as wine-run.sh starts it, but straight from the watcher: no script between it and the program.
   "$here/cmake/wine-run.sh" --start "$windows"
   (
     export WINEPREFIX=$windows/wine/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
     DISPLAY=:$(head -n1 "$windows/wine/display")
     export DISPLAY
-    launcher=(/usr/lib/wine/wine64)
+    launcher=("${wine[@]}")
     run_pair wine "$tovik_exe" "$bare"
   )
   echo

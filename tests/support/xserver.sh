@@ -20,14 +20,23 @@ wait_for() {
   done
 }
 
+# process_ended PID: whether the process has ended: it is gone, or it is a zombie that a parent
+# other than this shell has not reaped yet. A zombie with threads left (its main thread ended
+# before them) is still running.
+process_ended() {
+  local status
+  kill -0 "$1" 2>/dev/null && status=$(cat "/proc/$1/status" 2>/dev/null) || return 0
+  [[ $status == *$'\nState:\tZ'* && $status == *$'\nThreads:\t1\n'* ]]
+}
+
 # stop_process PID: TERM, and KILL if it has not ended after 3 s.
 stop_process() {
   kill "$1" 2>/dev/null || return 0
   for _ in $(seq 60); do
-    kill -0 "$1" 2>/dev/null || break
+    process_ended "$1" && break
     sleep 0.05
   done
-  if kill -0 "$1" 2>/dev/null; then
+  if ! process_ended "$1"; then
     echo "pid $1 outlived TERM by 3 s: killing it"
     kill -KILL "$1" 2>/dev/null
   fi

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -35,6 +36,19 @@ std::string OneAmpersand(std::string line)
 }
 
 bool Dark(Pixel p) { return Red(p) + Green(p) + Blue(p) < 3 * 128; }
+
+// The most dark pixels side by side in one row within r: an underline is a run as wide as its
+// character.
+int LongestDarkRun(const Picture& shot, CRect r)
+{
+    int longest = 0;
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left, run = 0; x < r.right; ++x) {
+            run = Dark(shot.At(x, y)) ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+    return longest;
+}
 
 struct Way {
     const char* name;
@@ -80,7 +94,8 @@ TEST(CAboutDlg, EveryWayOfClosing)
 }
 
 // The credits as held and as drawn: eleven lines, each centred in the control, none wrapped,
-// line 7 as wide as its text with one ampersand; and the icon drawn at its own size.
+// line 7 as wide as its text with one ampersand, not underlined; and the icon drawn at its own
+// size.
 TEST(CAboutDlg, ShowsTheCreditsWithOneAmpersandAndTheIcon)
 {
     CAboutDlg dlg;
@@ -124,6 +139,11 @@ TEST(CAboutDlg, ShowsTheCreditsWithOneAmpersandAndTheIcon)
             if (i == 6) {
                 EXPECT_NEAR(ink.Width(), advance, 3);
                 EXPECT_LT(ink.Width(), d.Measure(source[6]).width - 3) << "one ampersand shown, not two";
+                // Nor a mnemonic's underline beneath it, which may lie just below the line's cell.
+                const int from = left + d.Measure(shown.substr(0, shown.find('&'))).width;
+                const int to = left + d.Measure(shown.substr(0, shown.find('&') + 1)).width;
+                EXPECT_LT(LongestDarkRun(shot, CRect(from, band.top, to, band.bottom + 2)), to - from - 2)
+                    << "the ampersand is underlined";
             }
         }
 
