@@ -259,9 +259,14 @@ def read_question(r):
     return ''.join(question.text()), remaining, buttons, view
 
 
+def the_view(r):
+    """The view's canvas: the application inside the page's, named after its screen."""
+    return next(a for a in r.tree().find('application') if a.name != 'Vorrin 2.0')
+
+
 def check_exploration(r, buttons):
     """Each choice is where it is drawn, and touch exploration there finds it."""
-    canvas = r.tree().find('application')[0]
+    canvas = the_view(r)
     cx, cy, _, _ = r.bounds(canvas)
     for key, (left, top, right, bottom) in CHOICES.items():
         b = buttons[key]
@@ -281,7 +286,7 @@ def spoken_question(question, remaining, buttons):
 def check_verdict_gone(r, view):
     """After its pause the verdict is out of the tree, and touch in the view finds no verdict."""
     marks = [n for n in view.descendants() if n.name in ('○', '×', '正解', '不正解')]
-    canvas = r.tree().find('application')[0]
+    canvas = the_view(r)
     cx, cy, _, _ = r.bounds(canvas)
     found = r.object_at(cx + 100, cy + 250)  # beside the choices, on the view alone
     if marks or (found and found.name in ('○', '×', '正解', '不正解')):
