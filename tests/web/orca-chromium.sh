@@ -2,13 +2,8 @@
 # The browser build as the program of tests/qt/a11y/orca-play.sh: serves the site (TOVIK_SITE) on a
 # free local port and opens it in a headed Chromium with its accessibility on, its profile in HOME
 # (which orca-play.sh keeps in the build tree). Ends the server with the browser.
-# Usage: TOVIK_SITE=SITE_DIR orca-play.sh orca-chromium.sh ELEMENTTABLE.cpp
+# Usage: TOVIK_SITE=SITE_DIR orca-play.sh orca-chromium.sh ELEMENTTABLE.cpp chromium
 # (from a short working directory: Chromium's singleton socket path under TMPDIR has a length limit)
-# Not registered yet: Orca speaks the title and its hint and Space starts the game without Orca+A;
-# then, with Orca's reading of the page on load (its default), the first Tab in the dialog comes
-# while it still reads and Orca puts the focus back on the first edit box; without that reading the
-# dialog's name is not spoken: the frame made inert takes the focused canvas out of the tree first,
-# and Orca moves its own focus into the dialog silently before the browser's focus arrives.
 set -uo pipefail
 site=${TOVIK_SITE:?the site to serve}
 port=$(/usr/bin/python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
