@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The browser build as the program of tests/qt/a11y/orca-play.sh: serves the site (TOVIK_SITE) on a
-# free local port and opens it in a headed Chromium with its accessibility on, its profile in HOME
-# (which orca-play.sh keeps in the build tree). Ends the server with the browser.
+# free local port and opens it in a headed Chromium, as a user starts it (it turns its accessibility
+# on by itself when it finds a screen reader running), its profile in HOME (which orca-play.sh keeps
+# in the build tree). Ends the server with the browser.
 # Usage: TOVIK_SITE=SITE_DIR orca-play.sh orca-chromium.sh ELEMENTTABLE.cpp chromium
 # (from a short working directory: Chromium's singleton socket path under TMPDIR has a length limit)
 set -uo pipefail
@@ -22,7 +23,7 @@ for _ in $(seq 100); do
 done
 sandbox=()
 [ "$(id -u)" = 0 ] && sandbox=(--no-sandbox)  # Chromium refuses its sandbox to root
-/usr/bin/chromium "${sandbox[@]}" --no-first-run --no-default-browser-check --disable-gpu --force-renderer-accessibility \
+/usr/bin/chromium "${sandbox[@]}" --no-first-run --no-default-browser-check --disable-gpu \
   --user-data-dir="$HOME/chromium" --window-size=800,600 --app="http://127.0.0.1:$port/" &
 browser=$!
 wait "$browser"
