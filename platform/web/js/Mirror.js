@@ -21,6 +21,11 @@ mergeInto(LibraryManager.library, {
       if (m.root) return m;
       const root = el('div', 'view-mirror', frame.el);
       root.setAttribute('role', 'group');
+      // The view's content: an application with nothing in it is taken for a plain control by
+      // Orca, which then reads the whole page aloud, the keys its own, on each load-complete
+      // (Chromium sends more of them as it turns on more of its accessibility for a screen reader).
+      root.id = 'view-mirror';
+      frame.view.setAttribute('aria-owns', root.id);
       m.layer = el('div', 'mirror-layer', root);
       // Beside the view, not in it: what is said is not read again as the view's text.
       m.polite = el('div', 'mirror-speech', frame.el);
