@@ -7,6 +7,11 @@
 # (from a short working directory: Chromium's singleton socket path under TMPDIR has a length limit)
 set -uo pipefail
 site=${TOVIK_SITE:?the site to serve}
+# TMPDIR/org.chromium.Chromium.XXXXXX/SingletonSocket within a socket address's 107 bytes.
+if [ $((${#TMPDIR} + 45)) -gt 107 ]; then
+  echo "TMPDIR $TMPDIR is too long for Chromium's singleton socket under it: ${#TMPDIR} characters, 62 at most"
+  exit 1
+fi
 port=$(/usr/bin/python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
 /usr/bin/python3 -m http.server --bind 127.0.0.1 --directory "$site" "$port" >"$HOME/server.log" 2>&1 &
 server=$!
