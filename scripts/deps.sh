@@ -52,6 +52,9 @@ TOVIK_WEB_PACKAGES=(emscripten nodejs python3 python3-fonttools python3-brotli f
   fonts-ipafont-gothic)
 # shellcheck disable=SC2034 # read by scripts/run and scripts/test
 TOVIK_WEB_TEST_PACKAGES=(chromium chromium-driver python3-selenium firefox-esr imagemagick xvfb xdotool x11-utils)
+# Orca playing the page in a headed Chromium, as on Qt: the accessibility bus, the speech server, a
+# window manager.
+TOVIK_WEB_TEST_PACKAGES+=(at-spi2-core dbus orca speech-dispatcher openbox)
 
 # Usage: tovik_configure PRESET [cmake option...]
 # Quiet when it works; on failure shows CMake's own output, which says what is missing.

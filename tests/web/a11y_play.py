@@ -109,6 +109,10 @@ class Reader:
         found = self.tree().find('group', screen)
         return found[0] if found else None
 
+    def canvas(self):
+        """The view's canvas: the application inside the page's own."""
+        return next(a for a in self.tree().find('application') if a.name != 'Vorrin 2.0')
+
     def call(self, node, function, *args):
         target = self.d.execute_cdp_cmd('DOM.resolveNode', {'backendNodeId': node.dom})['object']['objectId']
         return self.d.execute_cdp_cmd('Runtime.callFunctionOn', {
@@ -411,7 +415,7 @@ class Player:
         """The verdict is out of the tree after its pause, and touch in the view finds none."""
         names = [n for pair in STORY.verdicts.values() for n in pair]
         marks = [n for n in view.descendants() if n.name in names]
-        canvas = self.r.tree().find('application')[0]
+        canvas = self.r.canvas()
         cx, cy, _, _ = self.r.bounds(canvas)
         found = self.r.object_at(cx + 100, cy + 250)  # beside the choices, on the view alone
         if marks or (found and found.name in names):
@@ -419,7 +423,7 @@ class Player:
 
     def touch(self, buttons):
         """Each choice is where it is drawn, and touch exploration there finds it."""
-        canvas = self.r.tree().find('application')[0]
+        canvas = self.r.canvas()
         cx, cy, _, _ = self.r.bounds(canvas)
         for b, (key, _, (left, top, right, bottom)) in zip(buttons, STORY.choices):
             if self.r.bounds(b) != (cx + left, cy + top, cx + right, cy + bottom):

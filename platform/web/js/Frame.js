@@ -28,7 +28,9 @@ mergeInto(LibraryManager.library, {
       frame.fit();
       const bar = el('div', 'caption', frame.el);
       if (iconUrl) {
-        el('img', 'caption-icon', bar).src = iconUrl;
+        const icon = el('img', 'caption-icon', bar);
+        icon.src = iconUrl;
+        icon.alt = '';  // the caption names the window
         const link = el('link', null, document.head);
         link.rel = 'icon';
         link.href = iconUrl;

@@ -21,6 +21,11 @@ mergeInto(LibraryManager.library, {
       if (m.root) return m;
       const root = el('div', 'view-mirror', frame.el);
       root.setAttribute('role', 'group');
+      // The view's content: an application with nothing in it is taken for a plain control by
+      // Orca, which then reads the whole page aloud, the keys its own, on each load-complete
+      // (Chromium sends more of them as it turns on more of its accessibility for a screen reader).
+      root.id = 'view-mirror';
+      frame.view.setAttribute('aria-owns', root.id);
       m.layer = el('div', 'mirror-layer', root);
       // Beside the view, not in it: what is said is not read again as the view's text.
       m.polite = el('div', 'mirror-speech', frame.el);
@@ -100,7 +105,8 @@ mergeInto(LibraryManager.library, {
     },
 
     // A dialog's control as assistive technology reads it: an edit box by the name the program
-    // gives it; the radio buttons in a group box as one radio group named by its caption.
+    // gives it; a group box as the group of the controls inside its frame, named by its caption
+    // (with radio buttons, one radio group), so that the caption is read as the focus enters it.
     describeDialogControl: function (serial, index, name, description) {
       const d = TovikModal.dialogs[serial - 1];
       const control = d && d.items[index];
@@ -114,13 +120,14 @@ mergeInto(LibraryManager.library, {
           const r = e.getBoundingClientRect();
           return r.left >= box.left && r.right <= box.right && r.top >= box.top && r.bottom <= box.bottom;
         };
-        const radios = d.items.filter((c) => c.input && c.input.type === 'radio' && inside(c));
+        const members = d.items.filter((c) => c !== control && !c.classList.contains('group-box') && inside(c));
+        const radios = members.filter((c) => c.input && c.input.type === 'radio');
         control.setAttribute('role', radios.length ? 'radiogroup' : 'group');
         control.setAttribute('aria-label', name || control.textContent.trim());
         TovikElements.setDescription(control, description);
-        if (radios.length) {
-          radios.forEach((r) => { if (!r.id) r.id = 'd' + serial + 'c' + d.items.indexOf(r); });
-          control.setAttribute('aria-owns', radios.map((r) => r.id).join(' '));
+        if (members.length) {
+          members.forEach((c) => { if (!c.id) c.id = 'd' + serial + 'c' + d.items.indexOf(c); });
+          control.setAttribute('aria-owns', members.map((c) => c.id).join(' '));
         }
       }
     },

@@ -10,19 +10,33 @@ mergeInto(LibraryManager.library, {
     dialogs: [],  // open dialogs, topmost last
     depth: 0,  // open dialogs, whose modal loops run
 
+    // What lies under the new window is made inert, out of the accessibility tree too, only once
+    // the focus is in the window and two frames on, when the browser has told assistive technology
+    // of that focus: a screen reader that first loses the focused view from the tree puts its own
+    // focus into the window unannounced, and does not name the window when the focus arrives. The
+    // view takes no focus meanwhile.
     layerUp: function (win) {
+      const frame = TovikFrame;
       document.addEventListener('mousedown', TovikModal.keepFocus, true);
-      TovikFrame.installKeys();
-      for (const d of TovikModal.dialogs) d.el.inert = true;
-      if (TovikFrame.el) TovikFrame.el.inert = true;
+      frame.installKeys();
+      if (frame.view) frame.view.removeAttribute('tabindex');
       TovikElements.el('div', 'modal-layer', TovikElements.pageRoot()).appendChild(win);
+      win.addEventListener('focusin', () => requestAnimationFrame(() => requestAnimationFrame(() => {
+        if (TovikModal.topWindow() !== win) return;
+        for (const d of TovikModal.dialogs) if (d.el !== win) d.el.inert = true;
+        if (frame.el) frame.el.inert = true;
+      })), { once: true });
     },
     layerDown: function (win) {
       const frame = TovikFrame, dialogs = TovikModal.dialogs, boxes = TovikModal.boxes;
       win.parentNode.remove();
       const top = dialogs[dialogs.length - 1];
       if (top && !boxes.length) top.el.inert = false;
-      if (frame.el && !dialogs.length && !boxes.length) { frame.el.inert = false; frame.view.focus(); }
+      if (frame.el && !dialogs.length && !boxes.length) {
+        frame.el.inert = false;
+        frame.view.tabIndex = 0;
+        frame.view.focus();
+      }
     },
     topWindow: function () {
       const boxes = TovikModal.boxes, dialogs = TovikModal.dialogs;

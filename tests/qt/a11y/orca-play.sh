@@ -3,9 +3,10 @@
 # session bus of its own with the accessibility bus, and speaks through a speech-dispatcher of its
 # own whose one output module appends each message to a transcript. orca_play.py plays a whole
 # game by keyboard from what the transcript says.
-# Usage: orca-play.sh TOVIK ELEMENTTABLE.cpp
+# Usage: orca-play.sh TOVIK ELEMENTTABLE.cpp [TOOLKIT]
+# (TOOLKIT as orca_play.py takes it: the program's, in whose words Orca reads the dialog)
 set -uo pipefail
-tovik=$1 table=$2
+tovik=$1 table=$2 toolkit=${3:-qt}
 here=$(cd "$(dirname "$0")" && pwd)
 work=$PWD/orca-play
 if [ -z "${TOVIK_ORCA_BUS:-}" ]; then
@@ -103,6 +104,6 @@ wait_for 60000 test -s "$work/transcript" || fail "Orca said nothing within 60 s
 log "Orca (pid $orca_pid) speaks"
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$tovik" >"$work/app.log" 2>&1 &
 app_pid=$!
-/usr/bin/python3 "$here/orca_play.py" "$work/transcript" "$table" || fail "the game as spoken failed"
+/usr/bin/python3 "$here/orca_play.py" "$work/transcript" "$table" "$toolkit" || fail "the game as spoken failed"
 kill -0 "$app_pid" 2>/dev/null || fail "the program ended during the game"
 log "PASS"

@@ -2,7 +2,8 @@
 """A blind player's game: plays a whole game by keyboard alone (xdotool), from nothing but what
 Orca speaks, read from the speech server's transcript (one message a line).
 
-Usage: orca_play.py TRANSCRIPT ELEMENTTABLE.cpp
+Usage: orca_play.py TRANSCRIPT ELEMENTTABLE.cpp [qt|chromium]
+(the toolkit, whose controls Orca reads in words of its own; qt when not given)
 Opens the about box from the Help menu and hears its name, texts and button; starts a game of 10
 questions with the dialog's keys, hearing the dialog's name first and then each control as the focus
 reaches it (its frame's caption, its label, value and range, the radio group's name with the checked
@@ -20,6 +21,7 @@ import unicodedata
 from player import element_table, fail, log
 
 TRANSCRIPT = sys.argv[1]
+TOOLKIT = sys.argv[3] if len(sys.argv) > 3 else "qt"
 QUESTIONS = 10
 WRONG_AT = 3  # the question answered wrongly first
 KEYS = {"上": "Up", "左": "Left", "下": "Down", "右": "Right"}
@@ -104,13 +106,22 @@ def focused(what, last, since):
 
 # Each control as the focus reaches it: what must be heard, once each and in this order, before the
 # next key. A box's value is heard selected, as the focus selects it.
-CONTROLS = [
-    ("the first element's box", ["出題範囲を選択してください パネル", "番から テキスト", r"1(?: selected)?", r"\(1-103\)"]),
-    ("the last element's box", ["番まで テキスト", r"103(?: selected)?", r"\(1-103\)"]),
-    ("the question count's box", ["問題数を選択してください パネル", "問 テキスト", r"30(?: selected)?", r"\(10-545\)"]),
-    # Orca tells a checked radio button as "selected", an unchecked one as "not selected".
-    ("the order's radio group", ["出題形式を選択してください パネル", "番号順", "selected ラジオボタン"]),
-]
+CONTROLS = {
+    "qt": [
+        ("the first element's box", ["出題範囲を選択してください パネル", "番から テキスト", r"1(?: selected)?", r"\(1-103\)"]),
+        ("the last element's box", ["番まで テキスト", r"103(?: selected)?", r"\(1-103\)"]),
+        ("the question count's box", ["問題数を選択してください パネル", "問 テキスト", r"30(?: selected)?", r"\(10-545\)"]),
+        # Orca tells a checked radio button as "selected", an unchecked one as "not selected".
+        ("the order's radio group", ["出題形式を選択してください パネル", "番号順", "selected ラジオボタン"]),
+    ],
+    # A page's edit box is an entry, read with its value.
+    "chromium": [
+        ("the first element's box", ["出題範囲を選択してください パネル", r"番から エントリ 1(?: selected)?", r"\(1-103\)"]),
+        ("the last element's box", [r"番まで エントリ 103(?: selected)?", r"\(1-103\)"]),
+        ("the question count's box", ["問題数を選択してください パネル", r"問 エントリ 30(?: selected)?", r"\(10-545\)"]),
+        ("the order's radio group", ["出題形式を選択してください パネル", "番号順", "selected ラジオボタン"]),
+    ],
+}[TOOLKIT]
 # Where each control's words begin and end: from the key that moved the focus to the next key.
 segments = []
 start = opened
@@ -127,7 +138,7 @@ at, _ = hear("the quiz screen's name", lambda l: l.startswith("問題 "), segmen
 log(f"heard in the settings dialog: {spoken()[opened:at]}")
 for (what, expected, start), end in zip(segments, [s[2] for s in segments[1:]] + [at]):
     lines = spoken()[start:end]
-    values = [l for l in lines if re.fullmatch(r"\d+(?: selected)?\.?", l)]
+    values = [w for l in lines for w in l.rstrip(".").split() if re.fullmatch(r"\d+", w)]
     if len(values) > 1:
         fail(f"{what}: a value heard {len(values)} times: {values}")
     places = []
