@@ -175,8 +175,8 @@ def text_of(node):
 
 
 def readables(node, depth=0):
-    """What a screen reader reads in node, in order: (depth, (role, name, description), node); a
-    radio group's buttons a level deeper."""
+    """What a screen reader reads in node, in order: (depth, (role, name, description), node); what
+    a frame holds a level deeper."""
     for c in node.children():
         if c.role in TEXTS:
             continue
@@ -184,7 +184,7 @@ def readables(node, depth=0):
             yield depth, ('text', text_of(c), c.description), c
         elif c.role in ROLES:
             yield depth, (ROLES[c.role], c.name, c.description), c
-            if c.role == 'radiogroup':
+            if c.role in ('group', 'radiogroup'):
                 yield from readables(c, depth + 1)
         else:
             yield from readables(c, depth)
