@@ -8,20 +8,8 @@
 # Usage: TOVIK_SITE=SITE_DIR orca-play.sh orca-firefox.sh ELEMENTTABLE.cpp firefox
 set -uo pipefail
 site=${TOVIK_SITE:?the site to serve}
-port=$(/usr/bin/python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-/usr/bin/python3 -m http.server --bind 127.0.0.1 --directory "$site" "$port" >"$HOME/server.log" 2>&1 &
-server=$!
-browser=''
-stop() {
-  [ -n "$browser" ] && kill "$browser" 2>/dev/null
-  kill "$server" 2>/dev/null
-}
-trap stop EXIT
-trap 'exit 1' INT TERM
-for _ in $(seq 100); do
-  /usr/bin/python3 -c "import urllib.request; urllib.request.urlopen('http://127.0.0.1:$port/')" 2>/dev/null && break
-  sleep 0.1
-done
+# shellcheck source=serve-site.sh
+. "$(dirname "$0")/serve-site.sh"
 profile=$HOME/firefox
 mkdir -p "$profile"
 cat >"$profile/user.js" <<'PREFS'
@@ -38,6 +26,6 @@ user_pref("browser.translations.automaticallyPopup", false);
 user_pref("browser.newtab.preload", false);
 PREFS
 GNOME_ACCESSIBILITY=1 firefox-esr --no-remote --profile "$profile" --width 800 --height 600 \
-  "http://127.0.0.1:$port/" >"$HOME/firefox.log" 2>&1 &
+  "$url" >"$HOME/firefox.log" 2>&1 &
 browser=$!
 wait "$browser"
