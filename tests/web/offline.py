@@ -44,7 +44,7 @@ const [wanted, done] = [arguments[0], arguments[arguments.length - 1]];
 # What the view's mirror shows and says: its items, their descriptions, its live regions' texts.
 MIRROR_JS = '''
 const f = document.querySelector('.frame');
-return f ? [...f.querySelectorAll('.view-mirror .mirror-item, .mirror-speech')]
+return f ? [...document.querySelectorAll('.frame .view-mirror .mirror-item, .mirror-speech')]
   .map((e) => e.textContent + ' ' + (e.getAttribute('aria-description') || '')).join(' ') : '';
 '''
 
@@ -96,7 +96,7 @@ def play_one(d):
     question = wait('a question in the mirror', lambda: (lambda t: t if t != title else None)(d.execute_script(MIRROR_JS)))
     # The verdict shows for 300 ms: every text the mirror has from the arrow on is kept.
     d.execute_script('window.seen = []; const read = () => { seen.push((() => {' + MIRROR_JS + '})()); };'
-                     'new MutationObserver(read).observe(document.querySelector(".frame"),'
+                     'new MutationObserver(read).observe(document.body,'
                      '{ subtree: true, childList: true, characterData: true, attributes: true });')
     key(Keys.ARROW_UP)
     verdict = wait('the verdict', lambda: d.execute_script('return seen.find((t) => t.includes("正解"))'), 5)

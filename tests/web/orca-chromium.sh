@@ -12,23 +12,11 @@ if [ $((${#TMPDIR} + 45)) -gt 107 ]; then
   echo "TMPDIR $TMPDIR is too long for Chromium's singleton socket under it: ${#TMPDIR} characters, 62 at most"
   exit 1
 fi
-port=$(/usr/bin/python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-/usr/bin/python3 -m http.server --bind 127.0.0.1 --directory "$site" "$port" >"$HOME/server.log" 2>&1 &
-server=$!
-browser=''
-stop() {
-  [ -n "$browser" ] && kill "$browser" 2>/dev/null
-  kill "$server" 2>/dev/null
-}
-trap stop EXIT
-trap 'exit 1' INT TERM
-for _ in $(seq 100); do
-  /usr/bin/python3 -c "import urllib.request; urllib.request.urlopen('http://127.0.0.1:$port/')" 2>/dev/null && break
-  sleep 0.1
-done
+# shellcheck source=serve-site.sh
+. "$(dirname "$0")/serve-site.sh"
 sandbox=()
 [ "$(id -u)" = 0 ] && sandbox=(--no-sandbox)  # Chromium refuses its sandbox to root
 /usr/bin/chromium "${sandbox[@]}" --no-first-run --no-default-browser-check --disable-gpu \
-  --user-data-dir="$HOME/chromium" --window-size=800,600 --app="http://127.0.0.1:$port/" &
+  --user-data-dir="$HOME/chromium" --window-size=800,600 --app="$url" &
 browser=$!
 wait "$browser"

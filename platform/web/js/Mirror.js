@@ -27,11 +27,22 @@ mergeInto(LibraryManager.library, {
       root.id = 'view-mirror';
       frame.view.setAttribute('aria-owns', root.id);
       m.layer = el('div', 'mirror-layer', root);
-      // Beside the view, not in it: what is said is not read again as the view's text.
-      m.polite = el('div', 'mirror-speech', frame.el);
-      m.polite.setAttribute('aria-live', 'polite');
-      m.alert = el('div', 'mirror-speech', frame.el);
-      m.alert.setAttribute('aria-live', 'assertive');
+      // Beside the view, not in it: what is said is not read again as the view's text. The page's
+      // own where it has them (index.html), there from the start and outside the frame that a modal
+      // window makes inert: a region that comes into the accessibility tree with its words already
+      // in it says nothing (Firefox), as the title would with the frame just made, or the first
+      // question with the frame live again after the settings dialog.
+      const region = (id, politeness) => {
+        let r = document.getElementById(id);
+        if (!r) {
+          r = el('div', 'mirror-speech', frame.el);
+          r.setAttribute('aria-live', politeness);
+        }
+        r.textContent = '';
+        return r;
+      };
+      m.polite = region('tovik-polite', 'polite');
+      m.alert = region('tovik-alert', 'assertive');
       root.addEventListener('mousedown', (e) => {
         e.preventDefault();  // the canvas keeps the focus
         const r = frame.view.getBoundingClientRect();

@@ -61,7 +61,9 @@ fail() {
 }
 
 # The speech server: its one module writes each message as a line of the transcript (line breaks
-# inside a message become spaces); what it would play goes to libao's null driver. Orca asks for its
+# inside a message become spaces), the line begun before its text: a message that the next one cuts
+# short (Orca interrupts itself) is stopped before its end, and a line ended after the text then
+# ran on into the next message. What it would play goes to libao's null driver. Orca asks for its
 # locale's language (English under C.UTF-8) whatever the text: each is taken as UTF-8.
 speech=$work/speech
 echo default_driver=null >"$HOME/.libao"
@@ -78,7 +80,7 @@ DefaultModule "transcript"
 DefaultLanguage "ja"
 CONF
 cat >"$speech/modules/transcript.conf" <<CONF
-GenericExecuteSynth "printf '%s\\\\n' \\'\$DATA\\' | tr '\\\\n' ' ' >>$work/transcript; echo >>$work/transcript"
+GenericExecuteSynth "echo >>$work/transcript; printf '%s\\\\n' \\'\$DATA\\' | tr '\\\\n' ' ' >>$work/transcript"
 GenericLanguage "ja" "ja" "utf-8"
 GenericLanguage "en" "en" "utf-8"
 GenericLanguage "en-US" "en" "utf-8"

@@ -2,7 +2,7 @@
 """A blind player's game: plays a whole game by keyboard alone (xdotool), from nothing but what
 Orca speaks, read from the speech server's transcript (one message a line).
 
-Usage: orca_play.py TRANSCRIPT ELEMENTTABLE.cpp [qt|chromium]
+Usage: orca_play.py TRANSCRIPT ELEMENTTABLE.cpp [qt|chromium|firefox]
 (the toolkit, whose controls Orca reads in words of its own; qt when not given)
 Opens the about box from the Help menu and hears its name, texts and button; starts a game of 10
 questions with the dialog's keys, hearing the dialog's name first and then each control as the focus
@@ -22,6 +22,8 @@ from player import element_table, fail, log
 
 TRANSCRIPT = sys.argv[1]
 TOOLKIT = sys.argv[3] if len(sys.argv) > 3 else "qt"
+# Firefox's controls are read in Chromium's words.
+TOOLKIT = {"firefox": "chromium"}.get(TOOLKIT, TOOLKIT)
 QUESTIONS = 10
 WRONG_AT = 3  # the question answered wrongly first
 KEYS = {"上": "Up", "左": "Left", "下": "Down", "右": "Right"}
@@ -62,9 +64,10 @@ CHOICE = r"([上左下右]) ([A-Za-z]+)"
 QUESTION = re.compile(rf"(\S+)。残り(\d{{3}})問。{CHOICE}、{CHOICE}、{CHOICE}、{CHOICE}")
 
 def game_window_active():
-    """Whether the window manager has made the game's window the active one."""
+    """Whether the window manager has made the game's window the active one (a browser's window
+    is named after the page, then the browser)."""
     out = subprocess.run(["xdotool", "getactivewindow", "getwindowname"], capture_output=True, text=True)
-    return out.returncode == 0 and out.stdout.strip() == "Vorrin 2.0"
+    return out.returncode == 0 and re.fullmatch(r"Vorrin 2\.0(?: — .+)?", out.stdout.strip()) is not None
 
 
 # --- the title, and the about box from the Help menu: its name, then its texts, then its button
@@ -94,7 +97,9 @@ at, _ = hear("the title's hint, back from the about box", lambda l: "スペー�
 key("space")
 opened = at + 1
 at, _ = hear("the settings dialog's name", lambda l: "開始前設定" in l, opened)
-before = [l for l in spoken()[opened:at] if "スペースキーかクリックで開始" not in l]
+# In a browser Orca says when it hands the keys to the page again ("Focus mode"): its own state, not
+# the game's.
+before = [l for l in spoken()[opened:at] if "スペースキーかクリックで開始" not in l and l != "Focus mode"]
 if before:
     fail(f"heard {before} before the settings dialog's name")
 
