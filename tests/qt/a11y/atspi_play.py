@@ -274,6 +274,8 @@ remaining = QUESTIONS - 1
 answered = wrong = 0
 while True:
     items = children(view)
+    if len(items) != 6:
+        fail(f"the question's screen lists {[c.name for c in items]}, not the question alone")
     question, count = items[0].name, items[1].name
     buttons = [c for c in items if role(c) == "push button"]
     log(f"question {question!r}, {count!r}, choices {[(b.name, b.description) for b in buttons]}")
@@ -295,21 +297,23 @@ while True:
     do_action(choice, "Press")
 
     def verdict_heard():
-        """A new item of the view, told of as added or as shown, that reads as a verdict."""
-        new = [child for source, child in events_since(mark, "object:children-changed:add", view)]
-        new += [source for source, data in events_since(mark, "object:state-changed:showing")]
-        for item in new:
+        """The verdict as the view announces it, shown since the press. The mark itself is an item
+        for the pause only, while the program answers nobody, so it is gone once asked for."""
+        for source, data in events_since(mark, "object:state-changed:showing"):
             try:
-                if isinstance(item, pyatspi.Accessible) and item.get_parent() == view and item.name in ("○", "×"):
-                    return item.name
+                if source.getRole() == pyatspi.ROLE_NOTIFICATION and source.get_parent() == view:
+                    if source.name in ("正解", "不正解"):
+                        return source.name
             except GLib.GError:
-                pass  # an item already gone again
+                pass  # an announcement already forgotten
         return None
 
     verdict = wait_for(f"the verdict on {chosen!r}", verdict_heard)
     log(f"chose {chosen!r}: heard {verdict!r}")
-    if verdict != ("×" if deliberately_wrong else "○"):
+    if verdict != ("不正解" if deliberately_wrong else "正解"):
         fail(f"the verdict on {chosen!r} for {question} is {verdict!r}")
+    if not events_since(mark, "object:children-changed:add", view):
+        fail(f"the verdict on {chosen!r} came with no mark added to the view")
     if deliberately_wrong:
         wrong += 1
         pump(0.5)
@@ -326,11 +330,8 @@ while True:
     if following != question and not name_heard(mark, children(view)[0], following):
         fail(f"the next question {following!r} was shown without being announced")
 
-# --- the result, and the verdict of the last answer after it
+# --- the result, without the last answer's mark
 lines = [c.name for c in children(view)]
-if lines[-1:] != ["○"]:
-    fail(f"the result screen's last item is {lines[-1:]}, not the last answer's verdict")
-lines = lines[:-1]
 log(f"result: {lines}")
 expected = [r"元素記号修得率 -- +\d+\.\d\d%", r"元素記号暗記幅 -- 001～103", rf"出題数 -+ +{QUESTIONS:03d}",
             rf"不正解数 -+ +{wrong:03d}"]

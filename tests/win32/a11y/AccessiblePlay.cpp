@@ -319,7 +319,9 @@ int main(int argc, char** argv)
     program = pi.hProcess;
     const HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_SHOW, EVENT_OBJECT_NAMECHANGE, nullptr, OnEvent, programId,
                                                0, WINEVENT_OUTOFCONTEXT);
-    if (!hook)
+    const HWINEVENTHOOK alerts =
+        SetWinEventHook(EVENT_SYSTEM_ALERT, EVENT_SYSTEM_ALERT, nullptr, OnEvent, programId, 0, WINEVENT_OUTOFCONTEXT);
+    if (!hook || !alerts)
         Fail("SetWinEventHook failed");
 
     // --- the title screen
@@ -423,19 +425,21 @@ int main(int argc, char** argv)
         const std::string chosen = Name(view, choice);
         mark = heard.size();
         Press(view, choice);
-        // An item shown since the press that reads as a verdict (after the last answer, on the
-        // result screen that has followed).
+        // The verdict as the view's alert since the press. Its mark is an item shown for the pause
+        // only, while the program answers nobody: gone by the time it is asked for.
         std::string verdict;
         WaitFor("the verdict on " + chosen, [&] {
             for (std::size_t i = mark; i < heard.size() && verdict.empty(); ++i)
-                if (heard[i].event == EVENT_OBJECT_SHOW && heard[i].object == OBJID_CLIENT && heard[i].child > 0)
-                    if (const std::string name = Name(view, heard[i].child); name == "○" || name == "×")
+                if (heard[i].event == EVENT_SYSTEM_ALERT && heard[i].object == OBJID_CLIENT && heard[i].child > 0)
+                    if (const std::string name = Name(view, heard[i].child); name == "正解" || name == "不正解")
                         verdict = name;
             return !verdict.empty();
         });
         Log("chose " + Quote(chosen) + ": heard " + Quote(verdict));
-        if (verdict != (deliberatelyWrong ? "×" : "○"))
+        if (verdict != (deliberatelyWrong ? "不正解" : "正解"))
             Fail("the verdict on " + chosen + " for " + question + " is " + Quote(verdict));
+        if (!HeardSince(mark, EVENT_OBJECT_SHOW, 7))
+            Fail("the verdict on " + chosen + " came with no mark shown after the choices");
         if (deliberatelyWrong) {
             ++wrong;
             Pump(500);
@@ -457,7 +461,7 @@ int main(int argc, char** argv)
             Fail("the next question " + following + " was shown without being announced");
     }
 
-    // --- the result, and the verdict of the last answer after it
+    // --- the result, without the last answer's mark
     std::vector<std::string> lines;
     for (LONG i = 1; i <= ChildCount(view); ++i)
         lines.push_back(Name(view, i));
@@ -467,8 +471,8 @@ int main(int argc, char** argv)
     Log("result:" + joined);
     char wrongLine[64];
     std::snprintf(wrongLine, sizeof wrongLine, "不正解数 --------  %03d", wrong);
-    if (lines.size() != 5 || lines[0].rfind("元素記号修得率 -- ", 0) != 0 || lines[1] != "元素記号暗記幅 -- 001～103" ||
-        lines[2] != "出題数 ----------  030" || lines[3] != wrongLine || lines[4] != "○")
+    if (lines.size() != 4 || lines[0].rfind("元素記号修得率 -- ", 0) != 0 || lines[1] != "元素記号暗記幅 -- 001～103" ||
+        lines[2] != "出題数 ----------  030" || lines[3] != wrongLine)
         Fail("the result does not read as expected");
 
     // --- the about box
@@ -499,6 +503,7 @@ int main(int argc, char** argv)
     Log("played " + std::to_string(answered) + " questions, " + std::to_string(wrong) +
         " wrong: the game through Active Accessibility alone");
     UnhookWinEvent(hook);
+    UnhookWinEvent(alerts);
     TerminateProcess(program, 0);
     return 0;
 }
