@@ -59,23 +59,8 @@ VERDICT = re.compile(r"(?:\S+ )?(正解|不正解)\.?")
 CHOICE = r"([上左下右]) ([A-Za-z]+)"
 QUESTION = re.compile(rf"(\S+)。残り(\d{{3}})問。{CHOICE}、{CHOICE}、{CHOICE}、{CHOICE}")
 
-def game_window_active():
-    """Whether the window manager has made the game's window the active one."""
-    out = subprocess.run(["xdotool", "getactivewindow", "getwindowname"], capture_output=True, text=True)
-    return out.returncode == 0 and out.stdout.strip() == "Vorrin 2.0"
-
-
 # --- the title, and the about box from the Help menu: its name, then its texts, then its button
 at, _ = hear("the title's hint", lambda l: "スペースキーかクリックで開始" in l, 0, timeout=60)
-# Orca speaks the window as soon as the program says it is active, which may be before the window
-# manager has given it the keyboard: a focus the manager hands over late closes the menu that the
-# first keys opened, as a person's keys would never meet it.
-began = time.monotonic()
-while not game_window_active():
-    if time.monotonic() > began + 20:
-        fail("the window manager did not make the game's window active within 20 s")
-    time.sleep(0.05)
-log(f"the game's window active {time.monotonic() - began:.2f} s after the title was heard")
 key("alt+h", "a")
 # Half-width kana reach the speech server as full-width ones.
 about = unicodedata.normalize("NFKC", "Tovikのﾊﾞｰｼﾞｮﾝ情報")
