@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """A blind player's game: plays a whole game by keyboard alone (xdotool), from nothing but what
-Orca speaks, read from the speech server's transcript (one message a line).
+Orca speaks, read from the speech server's transcript (each message ended by a record separator).
 
 Usage: orca_play.py TRANSCRIPT ELEMENTTABLE.cpp
 Opens the about box from the Help menu and hears its name, texts and button; starts a game of 10
@@ -28,8 +28,10 @@ SYMBOL_OF = element_table(sys.argv[2])
 
 
 def spoken():
+    """The messages written whole so far, a message's line breaks as spaces."""
     with open(TRANSCRIPT, encoding="utf-8") as f:
-        return [line.strip() for line in f if line.strip()]
+        messages = f.read().split("\036")[:-1]
+    return [m.replace("\n", " ").strip() for m in messages if m.strip()]
 
 
 def hear(what, test, since, timeout=20.0):
