@@ -329,9 +329,10 @@ private:
     const std::string* Announcement(const VARIANT& child) const
     {
         const CView* view = View();
-        if (!view || child.vt != VT_I4 || child.lVal < FirstAnnouncement)
+        const WndPeer* peer = view ? view->Peer() : nullptr;
+        if (!peer || child.vt != VT_I4 || child.lVal < FirstAnnouncement)
             return nullptr;
-        for (const auto& [id, text] : view->Peer()->announcements)
+        for (const auto& [id, text] : peer->announcements)
             if (id == child.lVal)
                 return &text;
         return nullptr;
