@@ -80,7 +80,7 @@ std::vector<AccessibleItem> ResultItems(const GameState& state)
 
 }  // namespace
 
-AccessibleScreen DescribeScreen(const GameState& state, std::optional<bool> verdict, bool inPause)
+AccessibleScreen DescribeScreen(const GameState& state, std::optional<bool> verdict)
 {
     switch (state.phase) {
     case GamePhase::Title:
@@ -99,14 +99,14 @@ AccessibleScreen DescribeScreen(const GameState& state, std::optional<bool> verd
                                 !quiz,
                                 quiz ? QuizItems(state) : ResultItems(state),
                                 {}};
-        if (!quiz)
+        if (!quiz) {
             screen.spoken = SpokenLines(screen.items);
-        else if (verdict && inPause)
+        } else if (verdict) {
             screen.spoken = VerdictWord(*verdict);
-        else
-            screen.spoken = SpokenQuestion(screen.items);
-        if (verdict)
             screen.items.push_back(Verdict(*verdict));
+        } else {
+            screen.spoken = SpokenQuestion(screen.items);
+        }
         return screen;
     }
     }

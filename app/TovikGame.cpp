@@ -21,7 +21,6 @@ public:
     void PaintTitleScreen(Canvas& canvas) override
     {
         ::PaintTitleScreen(canvas);
-        m_verdict.reset();
         Describe(gameState);
     }
     void PaintQuizScreen(Canvas& canvas, const GameState& state) override
@@ -35,11 +34,7 @@ public:
     void PaintVerdict(Canvas& canvas, bool correct) override
     {
         ::PaintVerdict(canvas, correct);
-        // Taken away first, so that a verdict like the last one is announced as a new one.
-        m_verdict.reset();
-        Describe(m_quizDrawn);
-        m_verdict = correct;
-        Describe(m_quizDrawn, true);
+        Describe(m_quizDrawn, correct);
     }
     void PaintResultScreen(Canvas& canvas, const GameState& state) override
     {
@@ -89,13 +84,12 @@ private:
         return frame ? dynamic_cast<CTovikView*>(frame->GetActiveView()) : nullptr;
     }
 
-    void Describe(const GameState& state, bool inPause = false)
+    static void Describe(const GameState& state, std::optional<bool> verdict = std::nullopt)
     {
         if (CTovikView* view = ActiveView())
-            view->SetAccessibleScreen(DescribeScreen(state, m_verdict, inPause));
+            view->SetAccessibleScreen(DescribeScreen(state, verdict));
     }
 
-    std::optional<bool> m_verdict;  // of the last answer of this game
     GameState m_quizDrawn;  // what the last quiz screen was drawn from
 };
 

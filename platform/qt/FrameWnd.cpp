@@ -5,7 +5,9 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
 #include <QWindow>
@@ -162,6 +164,16 @@ bool FrameWidget::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Resize:
     case QEvent::Show:
         ApplyGeometry();
+        break;
+    case QEvent::KeyPress:
+        // An Alt that reaches the frame while one of its menus is open was pressed before the menu
+        // opened (what comes after goes to the menu's own window, which holds the keyboard): it is
+        // the Alt of the Alt+letter that opened it. It comes this late when Qt's bridge to a screen
+        // reader holds each key until the reader lets it through, while the letter's shortcut acts
+        // at once; handed on to the menu, it would close it.
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Alt &&
+            qobject_cast<QMenu*>(QApplication::activePopupWidget()))
+            return true;
         break;
     case QEvent::WindowUnblocked:
         // A modal window over this one has closed: its owner becomes the active window again, also

@@ -6,7 +6,9 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QPointer>
+#include <QTimer>
 #include <QWindow>
 
 #include "platform/View.h"
@@ -291,6 +293,41 @@ bool HeldAnnouncement::eventFilter(QObject*, QEvent* event)
     return false;
 }
 
+// Tells assistive technology that comes after the window what it missed. Qt's bridge to it starts
+// with the event loop, and on a busy machine the window system's expose and activation are handled
+// first: the window is activated, the view takes the focus and the title is described while
+// nobody listens, and Qt tells of none of it again. A screen reader would hear nothing of the
+// program until the player found a key that moves the focus.
+class LateListener final : public QAccessible::ActivationObserver {
+public:
+    void accessibilityActiveChanged(bool active) override
+    {
+        // Once the bridge has set itself up: it is made active before it can send anything.
+        if (active)
+            QTimer::singleShot(0, qApp, &LateListener::TellWhatIsThere);
+    }
+
+private:
+    static void TellWhatIsThere()
+    {
+        QWidget* window = QApplication::activeWindow();
+        if (!window || !QAccessible::isActive())
+            return;
+        QAccessible::State activeState;
+        activeState.active = true;
+        QAccessibleStateChangeEvent activated(window, activeState);
+        QAccessible::updateAccessibility(&activated);
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus)
+            return;
+        QAccessibleEvent focused(focus, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focused);
+        if (dynamic_cast<ViewWidget*>(focus))
+            if (auto* iface = dynamic_cast<ViewInterface*>(QAccessible::queryAccessibleInterface(focus)))
+                iface->Announce();
+    }
+};
+
 QAccessibleInterface* ViewInterfaceFactory(const QString&, QObject* object)
 {
     if (auto* widget = dynamic_cast<ViewWidget*>(object))
@@ -313,6 +350,8 @@ void InstallViewAccessibility()
 {
     static const bool installed = [] {
         QAccessible::installFactory(ViewInterfaceFactory);
+        static LateListener lateListener;
+        QAccessible::installActivationObserver(&lateListener);
         return true;
     }();
     (void)installed;

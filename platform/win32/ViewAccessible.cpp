@@ -1,6 +1,10 @@
 // The view's accessible screen on Windows (Active Accessibility): the view's window answers
 // WM_GETOBJECT for its client area with an IAccessible whose children are the screen's items,
-// child id = place in the list + 1, and tells of changes with NotifyWinEvent.
+// child id = place in the list + 1, and tells of changes with NotifyWinEvent. What each screen says
+// is an alert of its own, with a child id from FirstAnnouncement on: a client asks for its text
+// only when the event reaches it, which may be after the program has moved on (the verdict's
+// pause blocks the program, and its mark is gone when it answers), so each keeps the text it was
+// made with. None is among the children, so that a client walking them meets only what is drawn.
 #include <new>
 #include <optional>
 #include <string>
@@ -17,6 +21,8 @@
 namespace {
 
 const wchar_t PressActionName[] = L"押す";
+const LONG FirstAnnouncement = 0x10000;
+const std::size_t AnnouncementsKept = 8;
 
 BSTR Bstr(const std::string& utf8)
 {
@@ -111,6 +117,12 @@ public:
     }
     HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override
     {
+        if (const std::string* said = Announcement(child)) {
+            if (!name)
+                return E_POINTER;
+            *name = Bstr(*said);
+            return S_OK;
+        }
         return Text(
             child, name, [](const AccessibleScreen& s) { return s.name; },
             [](const AccessibleItem& i) { return i.name; });
@@ -127,6 +139,11 @@ public:
         if (!role)
             return E_POINTER;
         VariantInit(role);
+        if (Announcement(child)) {
+            role->vt = VT_I4;
+            role->lVal = ROLE_SYSTEM_ALERT;
+            return S_OK;
+        }
         const AccessibleItem* item = nullptr;
         if (const HRESULT found = Check(child, &item); FAILED(found))
             return found;
@@ -139,6 +156,11 @@ public:
         if (!state)
             return E_POINTER;
         VariantInit(state);
+        if (Announcement(child)) {
+            state->vt = VT_I4;
+            state->lVal = STATE_SYSTEM_READONLY;
+            return S_OK;
+        }
         const AccessibleItem* item = nullptr;
         if (const HRESULT found = Check(child, &item); FAILED(found))
             return found;
@@ -303,6 +325,19 @@ private:
     const CView* View() const { return IsWindow(m_hwnd) ? dynamic_cast<const CView*>(WndFromHwnd(m_hwnd)) : nullptr; }
     bool InputEnabled() const { return IsWindowEnabled(GetAncestor(m_hwnd, GA_ROOT)) && IsWindowEnabled(m_hwnd); }
 
+    // The text of the announcement child names, null for any other child.
+    const std::string* Announcement(const VARIANT& child) const
+    {
+        const CView* view = View();
+        const WndPeer* peer = view ? view->Peer() : nullptr;
+        if (!peer || child.vt != VT_I4 || child.lVal < FirstAnnouncement)
+            return nullptr;
+        for (const auto& [id, text] : peer->announcements)
+            if (id == child.lVal)
+                return &text;
+        return nullptr;
+    }
+
     // S_OK for the object itself (item null) or one of its items; an error for anything else.
     HRESULT Check(const VARIANT& child, const AccessibleItem** item = nullptr) const
     {
@@ -417,4 +452,14 @@ void AnnounceAccessibleChanges(CView& view, const AccessibleChanges& changes)
         Notify(view, EVENT_OBJECT_DESCRIPTIONCHANGE, LONG(index + 1));
     if (!changes.removed.empty() || !changes.added.empty())
         Notify(view, EVENT_OBJECT_REORDER, CHILDID_SELF);
+    const std::string& spoken = view.AccessibleDescription().spoken;
+    WndPeer* peer = view.Peer();
+    if (changes.spokenChanged && !spoken.empty() && peer) {
+        auto& kept = peer->announcements;
+        const LONG id = kept.empty() ? FirstAnnouncement : kept.back().first + 1;
+        if (kept.size() == AnnouncementsKept)
+            kept.erase(kept.begin());
+        kept.emplace_back(id, spoken);
+        Notify(view, EVENT_SYSTEM_ALERT, id);
+    }
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "platform/Wnd.h"
 
 // What stands behind a CWnd on the Windows backend: its window handle, and for a frame its
@@ -9,6 +13,8 @@ struct WndPeer {
     HWND hwnd = nullptr;
     HACCEL accelerators = nullptr;  // owned: destroyed with the peer
     bool altGaveAccelerator = false;  // the Alt key held now gave a key to the accelerators
+    // A view's last few announcements (what its screen said), by child id, oldest first.
+    std::vector<std::pair<LONG, std::string>> announcements = {};
     ~WndPeer()
     {
         if (accelerators)

@@ -85,7 +85,7 @@ mergeInto(LibraryManager.library, {
     },
     // The new text in the one region, the other emptied: what is no longer to be said is gone. Told
     // politely, the screen after a mark's pause has come: the mark has gone from it, out of the tree
-    // and from over the view, though the program's list keeps its place until the next answer.
+    // and from over the view, whether or not the program has taken it from its list yet.
     speak: function (text, atOnce) {
       const m = TovikMirror.made();
       if (!atOnce) m.items.forEach((i) => { if (i.mark) i.el.hidden = true; });

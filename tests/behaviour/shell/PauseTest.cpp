@@ -27,8 +27,9 @@ TEST_F(ShellTest, TheVerdictIsOnTheScreenWhenThePauseBegins)
 }
 
 // While the verdict shows, a screen reader reads the question it judges with the count drawn
-// beside it: a right answer has already lowered the game's count, to -1 on the last question.
-TEST_F(ShellTest, TheVerdictIsDescribedOverTheQuestionItJudges)
+// beside it: a right answer has already lowered the game's count, to -1 on the last question. The
+// mark is an item for its pause only: the screen after it, as drawn, lists no verdict.
+TEST_F(ShellTest, TheVerdictIsDescribedOverTheQuestionItJudgesForItsPauseOnly)
 {
     struct Case {
         const char* shows;
@@ -36,11 +37,12 @@ TEST_F(ShellTest, TheVerdictIsDescribedOverTheQuestionItJudges)
         int rightBefore;  // answers given right before the one judged
         bool right;
         const char* count;  // as drawn while the mark shows
+        std::size_t itemsAfter;  // of the screen after the pause
     };
     const Case cases[] = {
-        {"a right answer mid-game", 30, 5, true, "残り024問"},
-        {"a right answer to the last question", 10, 9, true, "残り000問"},
-        {"a wrong answer", 30, 5, false, "残り024問"},
+        {"a right answer mid-game, then the next question", 30, 5, true, "残り024問", 6},
+        {"a right answer to the last question, then the result", 10, 9, true, "残り000問", 4},
+        {"a wrong answer, then the same question", 30, 5, false, "残り024問", 6},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shows);
@@ -56,7 +58,12 @@ TEST_F(ShellTest, TheVerdictIsDescribedOverTheQuestionItJudges)
         SetPauseObserver({});
         ASSERT_TRUE(described);
         EXPECT_EQ(described->items.at(1).name, c.count);
-        EXPECT_EQ(*described, DescribeScreen(judged, c.right, true));
+        EXPECT_EQ(*described, DescribeScreen(judged, c.right));
+        const AccessibleScreen after = shell.View()->AccessibleDescription();
+        EXPECT_EQ(after, DescribeScreen(State()));
+        EXPECT_EQ(after.items.size(), c.itemsAfter);
+        for (const AccessibleItem& item : after.items)
+            EXPECT_TRUE(item.name != "○" && item.name != "×") << item.name;
     }
 }
 

@@ -176,10 +176,6 @@ def readable(acc):
     return (next((k for k, v in ROLES.items() if v == role(acc)), role(acc)), acc.name, acc.description)
 
 
-def is_verdict(acc):
-    return (acc.name, acc.description) in STORY.verdicts.values()
-
-
 class Player:
     def __init__(self):
         self.frame = self.view = self.mark = None
@@ -324,9 +320,6 @@ class Player:
         for answer in ["wrong", "right"] if wrong_first else ["right"]:
             items = children(self.view)
             read = [readable(c) for c in items]
-            # The last verdict may stay readable after its pause (verdict-stays).
-            if STORY.has("verdict-stays") and read[6:] and is_verdict(items[6]):
-                read = read[:6]
             buttons = items[2:6]
             log(f"question {read}")
             expected = [("text", name, "問題の元素名"), ("text", count, "")]
@@ -347,24 +340,12 @@ class Player:
             chosen = choice.name
             do_action(choice, "Press")
 
-            def verdict_heard():
-                """A new item of the view, told of as added or as shown, that reads as a verdict."""
-                new = [child for source, child in events_since(mark, "object:children-changed:add", self.view)]
-                new += [source for source, data in events_since(mark, "object:state-changed:showing")]
-                for item in new:
-                    try:
-                        if isinstance(item, pyatspi.Accessible) and item.get_parent() == self.view and is_verdict(item):
-                            return item.name
-                    except GLib.GError:
-                        pass  # an item already gone again
-                return None
-
-            verdict = wait_for(f"the verdict on {chosen!r}", verdict_heard)
-            log(f"chose {chosen!r}: heard {verdict!r}")
-            name_shown, said = STORY.verdicts[answer]
-            if verdict != name_shown:
-                fail(f"the verdict on {chosen!r} for {name} is {verdict!r}, not {name_shown!r}")
-            self.hear(said, urgently=True)
+            # The mark is an item for the pause only, while the program answers nobody: gone by the
+            # time it is asked for, so the verdict is taken from what is said of it.
+            wait_for(f"the verdict's mark on {chosen!r}",
+                     lambda: events_since(mark, "object:children-changed:add", self.view))
+            log(f"chose {chosen!r}")
+            self.hear(STORY.verdicts[answer][1], urgently=True)
             if answer == "wrong":
                 pump(0.5)
                 if children(self.view)[0].name != name or children(self.view)[1].name != count:
@@ -416,7 +397,7 @@ def main():
             player.hear(f[0])
         elif word == "quiet":
             player.quiet()
-        elif word in ("verdict-stays", "frames-hold", "said-without-urgency"):
+        elif word in ("frames-hold", "said-without-urgency"):
             pass  # what Qt has: read where it matters
         else:
             fail(f"the story's {step}: no such step here")

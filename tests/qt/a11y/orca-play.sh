@@ -52,7 +52,7 @@ fail() {
     wait "$orca_pid" 2>/dev/null
     orca_pid=''
   fi
-  [ -s "$work/transcript" ] && { echo "--- spoken:"; cat "$work/transcript"; }
+  [ -s "$work/transcript" ] && { echo "--- spoken:"; tr '\n\036' ' \n' <"$work/transcript"; }
   [ -s "$work/app.log" ] && { echo "--- program output:"; cat "$work/app.log"; }
   [ -s "$work/orca.log" ] && { echo "--- Orca's output:"; cat "$work/orca.log"; }
   [ -s "$work/app.stacks" ] && { echo "--- the program's threads:"; grep -E '^(Thread|#)' "$work/app.stacks"; }
@@ -60,11 +60,11 @@ fail() {
   exit 1
 }
 
-# The speech server: its one module writes each message as a line of the transcript (line breaks
-# inside a message become spaces), the line begun before its text: a message that the next one cuts
-# short (Orca interrupts itself) is stopped before its end, and a line ended after the text then
-# ran on into the next message. What it would play goes to libao's null driver. Orca asks for its
-# locale's language (English under C.UTF-8) whatever the text: each is taken as UTF-8.
+# The speech server: its one module appends each message to the transcript, ended by a record
+# separator (036), in one write: when Orca interrupts speech the module kills the command mid-way,
+# and a message written in pieces ran on into the next. What it would play goes to libao's null
+# driver. Orca asks for its locale's language (English under C.UTF-8) whatever the text: each is
+# taken as UTF-8.
 speech=$work/speech
 echo default_driver=null >"$HOME/.libao"
 mkdir -p "$speech/modules"
@@ -80,7 +80,7 @@ DefaultModule "transcript"
 DefaultLanguage "ja"
 CONF
 cat >"$speech/modules/transcript.conf" <<CONF
-GenericExecuteSynth "echo >>$work/transcript; printf '%s\\\\n' \\'\$DATA\\' | tr '\\\\n' ' ' >>$work/transcript"
+GenericExecuteSynth "printf '%s\\\\036' \\'\$DATA\\' >>$work/transcript"
 GenericLanguage "ja" "ja" "utf-8"
 GenericLanguage "en" "en" "utf-8"
 GenericLanguage "en-US" "en" "utf-8"

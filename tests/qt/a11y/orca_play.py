@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """A blind player's game: plays a whole game by keyboard alone (xdotool), from nothing but what
-Orca speaks, read from the speech server's transcript (one message a line).
+Orca speaks, read from the speech server's transcript (each message ended by a record separator).
 
 Usage: orca_play.py TRANSCRIPT ELEMENTTABLE.cpp [qt|chromium|firefox]
 (the toolkit, whose controls Orca reads in words of its own; qt when not given)
@@ -32,8 +32,10 @@ SYMBOL_OF = element_table(sys.argv[2])
 
 
 def spoken():
+    """The messages written whole so far, a message's line breaks as spaces."""
     with open(TRANSCRIPT, encoding="utf-8") as f:
-        return [line.strip() for line in f if line.strip()]
+        messages = f.read().split("\036")[:-1]
+    return [m.replace("\n", " ").strip() for m in messages if m.strip()]
 
 
 def hear(what, test, since, timeout=20.0):
@@ -72,15 +74,12 @@ def game_window_active():
 
 # --- the title, and the about box from the Help menu: its name, then its texts, then its button
 at, _ = hear("the title's hint", lambda l: "スペースキーかクリックで開始" in l, 0, timeout=60)
-# Orca speaks the window as soon as the program says it is active, which may be before the window
-# manager has given it the keyboard: a focus the manager hands over late closes the menu that the
-# first keys opened, as a person's keys would never meet it.
+# The keys go to the active window, which a browser's may become only after Orca has spoken the page.
 began = time.monotonic()
 while not game_window_active():
     if time.monotonic() > began + 20:
         fail("the window manager did not make the game's window active within 20 s")
     time.sleep(0.05)
-log(f"the game's window active {time.monotonic() - began:.2f} s after the title was heard")
 key("alt+h", "a")
 # Half-width kana reach the speech server as full-width ones.
 about = unicodedata.normalize("NFKC", "Tovikのﾊﾞｰｼﾞｮﾝ情報")

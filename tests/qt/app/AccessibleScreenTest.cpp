@@ -73,11 +73,11 @@ const DescriptionCase descriptionCases[] = {
      false,
      {"問題 (矢印キーかクリックで答える)", "text 水素 (問題の元素名)", "text 残り000問", "button O (上矢印キー) *",
       "button Li (左矢印キー) *", "button H (下矢印キー) *", "button N (右矢印キー) *", "text × (不正解)"}},
-    {"the result, line by line, and the last answer's mark; a press goes back",
+    {"the result, line by line, never the last answer's mark; a press goes back",
      Result(1, 103, 30, 1, 96.7741935),
      true,
      {"結果 (キーかクリックでタイトルへ) *", "text 元素記号修得率 --  96.77%", "text 元素記号暗記幅 -- 001～103",
-      "text 出題数 ----------  030", "text 不正解数 --------  001", "text ○ (正解)"}},
+      "text 出題数 ----------  030", "text 不正解数 --------  001"}},
 };
 
 TEST(ScreenDescription, TellsWhatEachScreenShows)
@@ -87,35 +87,31 @@ TEST(ScreenDescription, TellsWhatEachScreenShows)
 }
 
 // What a screen reader says as each screen comes: the verdict alone while its mark is drawn, before
-// the count or anything of the next question; the question again after the pause, though its mark
-// stays readable.
+// the count or anything of the next question; the question again after the pause.
 struct SpokenCase {
     const char* shows;
     GameState state;
     std::optional<bool> verdict;
-    bool inPause;
     const char* spoken;
 };
 
 const SpokenCase spokenCases[] = {
-    {"the title and what starts a game", InPhase(GamePhase::Title), std::nullopt, false,
+    {"the title and what starts a game", InPhase(GamePhase::Title), std::nullopt,
      "タイトル。スペースキーかクリックで開始"},
-    {"the title behind the dialog: the same, so nothing new", InPhase(GamePhase::Setup), std::nullopt, false,
+    {"the title behind the dialog: the same, so nothing new", InPhase(GamePhase::Setup), std::nullopt,
      "タイトル。スペースキーかクリックで開始"},
     {"a question: the name, the count, each symbol after the arrow key that picks it", QuizState(6, {6, 0, 1, 2}, 5),
-     std::nullopt, false, "窒素。残り005問。上 N、左 H、下 He、右 Li"},
-    {"a right answer's pause: the verdict alone", QuizState(6, {6, 0, 1, 2}, 5), true, true, "正解"},
-    {"a wrong answer's pause: the verdict alone", QuizState(6, {6, 0, 1, 2}, 5), false, true, "不正解"},
-    {"after a wrong answer's pause: the same question again", QuizState(6, {6, 0, 1, 2}, 5), false, false,
-     "窒素。残り005問。上 N、左 H、下 He、右 Li"},
-    {"the result: its four lines in order, without the last verdict", Result(1, 103, 30, 1, 96.7741935), true, false,
+     std::nullopt, "窒素。残り005問。上 N、左 H、下 He、右 Li"},
+    {"a right answer's pause: the verdict alone", QuizState(6, {6, 0, 1, 2}, 5), true, "正解"},
+    {"a wrong answer's pause: the verdict alone", QuizState(6, {6, 0, 1, 2}, 5), false, "不正解"},
+    {"the result: its four lines in order, without the last verdict", Result(1, 103, 30, 1, 96.7741935), true,
      "元素記号修得率 --  96.77%。元素記号暗記幅 -- 001～103。出題数 ----------  030。不正解数 --------  001"},
 };
 
 TEST(ScreenDescription, SpeaksWhatAPlayerNeedsFirst)
 {
     for (const SpokenCase& c : spokenCases)
-        EXPECT_EQ(DescribeScreen(c.state, c.verdict, c.inPause).spoken, c.spoken) << c.shows;
+        EXPECT_EQ(DescribeScreen(c.state, c.verdict).spoken, c.spoken) << c.shows;
 }
 
 // A press on a choice lands where a click chooses that choice.
@@ -137,9 +133,9 @@ struct ChangesCase {
     AccessibleChanges announced;
 };
 
-AccessibleScreen Described(const GameState& state, std::optional<bool> verdict = std::nullopt, bool inPause = false)
+AccessibleScreen Described(const GameState& state, std::optional<bool> verdict = std::nullopt)
 {
-    return DescribeScreen(state, verdict, inPause);
+    return DescribeScreen(state, verdict);
 }
 
 AccessibleScreen Items(std::vector<AccessibleItem> items) { return {"画面", "", false, std::move(items), {}}; }
@@ -160,20 +156,21 @@ const ChangesCase changesCases[] = {
      {}},
     {"a verdict is drawn: its mark comes, and it is what is said",
      Described(QuizState(6, {6, 0, 1, 2}, 5)),
-     Described(QuizState(6, {6, 0, 1, 2}, 5), false, true),
-     {false, false, false, {}, {6}, {}, {}, true}},
-    {"a verdict's pause ends on the same question: the question is said again",
-     Described(QuizState(6, {6, 0, 1, 2}, 5), false, true),
      Described(QuizState(6, {6, 0, 1, 2}, 5), false),
-     {false, false, false, {}, {}, {}, {}, true}},
-    {"the next question: the name, the count and the changed symbols are renamed, the mark stays",
+     {false, false, false, {}, {6}, {}, {}, true}},
+    {"a verdict's pause ends on the same question: the mark goes, the question is said again",
+     Described(QuizState(6, {6, 0, 1, 2}, 5), false),
+     Described(QuizState(6, {6, 0, 1, 2}, 5)),
+     {false, false, false, {6}, {}, {}, {}, true}},
+    {"a verdict's pause ends on the next question: the mark goes; the name, the count and the changed symbols "
+     "are renamed",
      Described(QuizState(6, {6, 0, 1, 2}, 5), true),
-     Described(QuizState(7, {6, 7, 1, 0}, 4), true),
-     {false, false, false, {}, {}, {0, 1, 3, 5}, {}, true}},
-    {"the last answer: the quiz goes, the result comes",
+     Described(QuizState(7, {6, 7, 1, 0}, 4)),
+     {false, false, false, {6}, {}, {0, 1, 3, 5}, {}, true}},
+    {"the last answer: the quiz and its mark go, the result comes",
      Described(QuizState(6, {6, 0, 1, 2}, 0), true),
-     Described(Result(1, 103, 30, 1, 96.7741935), true),
-     {true, true, true, {6, 5, 4, 3, 2, 1, 0}, {0, 1, 2, 3, 4}, {}, {}, true}},
+     Described(Result(1, 103, 30, 1, 96.7741935)),
+     {true, true, true, {6, 5, 4, 3, 2, 1, 0}, {0, 1, 2, 3}, {}, {}, true}},
     {"an item of another role in the same place is another item, and so are those after it",
      Items({Item(AccessibleRole::Text, "a"), Item(AccessibleRole::Button, "b"), Item(AccessibleRole::Text, "c")}),
      Items({Item(AccessibleRole::Text, "a"), Item(AccessibleRole::Text, "b"), Item(AccessibleRole::Text, "c")}),

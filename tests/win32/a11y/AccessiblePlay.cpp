@@ -379,13 +379,9 @@ std::pair<std::string, std::string> VerdictOf(const std::string& which)
             return {Field(*s, 1), Field(*s, 2)};
     Fail("the story has no verdict for a " + which + " answer");
 }
-bool IsVerdict(IAccessible* view, LONG child)
+bool IsVerdictSaid(const std::string& said)
 {
-    const std::string name = Name(view, child), description = Description(view, child);
-    for (const char* which : {"right", "wrong"})
-        if (VerdictOf(which) == std::pair(name, description))
-            return true;
-    return false;
+    return said == VerdictOf("right").second || said == VerdictOf("wrong").second;
 }
 
 struct Player {
@@ -594,10 +590,7 @@ struct Player {
         const std::vector<Choice> choices = Choices();
         for (const std::string& answer :
              wrongFirst ? std::vector<std::string>{"wrong", "right"} : std::vector<std::string>{"right"}) {
-            LONG items = ChildCount(view);
-            // The last verdict may stay readable after its pause (verdict-stays).
-            if (Declared("verdict-stays") && items == 7 && IsVerdict(view, 7))
-                items = 6;
+            const LONG items = ChildCount(view);
             std::string all;
             for (LONG i = 1; i <= items; ++i) {
                 all += ' ';
@@ -631,19 +624,21 @@ struct Player {
             const std::string chosen = Name(view, choice);
             mark = heard.size(), pressed = true;
             Press(view, choice);
-            // An item shown since the press that reads as a verdict (after the last answer, on the
-            // result screen that has followed).
+            // The verdict as the view's alert since the press. Its mark is an item shown for the
+            // pause only, while the program answers nobody: gone by the time it is asked for.
             std::string verdict;
             WaitFor("the verdict on " + chosen, [&] {
                 for (std::size_t i = mark; i < heard.size() && verdict.empty(); ++i)
-                    if (heard[i].event == EVENT_OBJECT_SHOW && heard[i].object == OBJID_CLIENT && heard[i].child > 0 &&
-                        IsVerdict(view, heard[i].child))
-                        verdict = Name(view, heard[i].child);
+                    if (heard[i].event == EVENT_SYSTEM_ALERT && heard[i].object == OBJID_CLIENT && heard[i].child > 0)
+                        if (const std::string said = Name(view, heard[i].child); IsVerdictSaid(said))
+                            verdict = said;
                 return !verdict.empty();
             });
             Log("chose " + Quote(chosen) + ": heard " + Quote(verdict));
-            if (verdict != VerdictOf(answer).first)
+            if (verdict != VerdictOf(answer).second)
                 Fail("the verdict on " + chosen + " for " + name + " is " + Quote(verdict));
+            if (!HeardSince(mark, EVENT_OBJECT_SHOW, 7))
+                Fail("the verdict on " + chosen + " came with no mark shown after the choices");
             if (answer == "wrong") {
                 Pump(500);
                 if (Name(view, 1) != name || Name(view, 2) != count)
@@ -690,7 +685,9 @@ int main(int argc, char** argv)
     program = pi.hProcess;
     const HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_SHOW, EVENT_OBJECT_NAMECHANGE, nullptr, OnEvent, programId,
                                                0, WINEVENT_OUTOFCONTEXT);
-    if (!hook)
+    const HWINEVENTHOOK alerts =
+        SetWinEventHook(EVENT_SYSTEM_ALERT, EVENT_SYSTEM_ALERT, nullptr, OnEvent, programId, 0, WINEVENT_OUTOFCONTEXT);
+    if (!hook || !alerts)
         Fail("SetWinEventHook failed");
 
     Player player;
@@ -726,11 +723,12 @@ int main(int argc, char** argv)
         else if ((w == "said" || w == "quiet") && Declared("unspoken"))
             continue;  // nothing is said here but what the tree's events tell
         else if (w != "choice" && w != "said-question" && w != "verdict" && w != "blank" && w != "unspoken" &&
-                 w != "verdict-stays" && w != "message-controls-unroled")
+                 w != "message-controls-unroled")
             Fail("the story's line " + std::to_string(step.line) + ": no step " + w + " here");
     }
     Log("the story played through Active Accessibility alone");
     UnhookWinEvent(hook);
+    UnhookWinEvent(alerts);
     TerminateProcess(program, 0);
     return 0;
 }
