@@ -26,11 +26,11 @@ import sys
 from pathlib import Path
 
 EMCC = Path('/usr/share/emscripten/emcc.py')
-FUNC = re.compile(r'^ \(func \$(\S+)(.*)$')
-IMPORT = re.compile(r'^ \(import "[^"]*" "([^"]*)" \(func \$(\S+)(.*)\)\)$')
+FUNC = re.compile(r'^ \(func \$([^\s)]+)(.*)$')
+IMPORT = re.compile(r'^ \(import "[^"]*" "([^"]*)" \(func \$([^\s)]+)(.*)\)\)$')
 LIBRARY = re.compile(r'asmLibraryArg\s*=\s*\{([^}]*)\}')
-TYPE = re.compile(r'^ \(type \$(\S+) \(func(.*)\)\)$')
-CALL = re.compile(r'\((call|call_indirect|global\.get|global\.set) (?:\$(\S+)|\(type \$(\S+)\))')
+TYPE = re.compile(r'^ \(type \$([^\s)]+) \(func(.*)\)\)$')
+CALL = re.compile(r'\((call|call_indirect|global\.get|global\.set) (?:\$([^\s)]+)|\(type \$([^\s)]+)\))')
 CONST = re.compile(r'^\s*\(i32\.const (-?\d+)\)$')
 ESCAPE = re.compile(rb'\\([0-9a-f]{2})')
 
