@@ -10,9 +10,11 @@ first visit does not have). The runs come in pairs, page and bare page, the firs
 so that the machine's load weighs on both alike.
 
 With OTHER_SITE (another build's site, e.g. before a change), its page joins every round, so that the
-two builds are compared in one run.
+two builds are compared in one run. With --headed, Chromium shows its windows on DISPLAY (an X server,
+e.g. Xvfb) instead of running headless. The machine's load (1-minute average) is printed at the start
+and at the end.
 
-Usage: startup.py SITE_DIR [PAIRS [OTHER_SITE]]   (20 pairs unless told)
+Usage: startup.py [--headed] SITE_DIR [PAIRS [OTHER_SITE]]   (20 pairs unless told)
 """
 import functools
 import gzip
@@ -28,9 +30,11 @@ import time
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 
-SITE = sys.argv[1]
-PAIRS = int(sys.argv[2]) if len(sys.argv) > 2 else 20
-OTHER = sys.argv[3] if len(sys.argv) > 3 else None
+HEADED = '--headed' in sys.argv
+ARGS = [a for a in sys.argv[1:] if a != '--headed']
+SITE = ARGS[0]
+PAIRS = int(ARGS[1]) if len(ARGS) > 1 else 20
+OTHER = ARGS[2] if len(ARGS) > 2 else None
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 # Before the page's own scripts: every animation frame, the time of the first one whose view canvas
@@ -87,7 +91,7 @@ def measure(url, scratch):
     profile = tempfile.mkdtemp(prefix='profile-', dir=scratch)
     options = webdriver.ChromeOptions()
     options.binary_location = '/usr/bin/chromium'
-    for arg in ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+    for arg in ['--headless'] * (not HEADED) + ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
                 '--disable-component-update', '--disable-sync', f'--user-data-dir={profile}', '--window-size=640,480']:
         options.add_argument(arg)
     if os.geteuid() == 0:
@@ -126,6 +130,7 @@ def main():
     scratch = tempfile.mkdtemp(prefix='tovik-bench-', dir=os.path.abspath(os.path.join(SITE, '..')))
     times = {name: [] for name in urls}
     steps = {}
+    load = os.getloadavg()[0]
     try:
         for pair in range(PAIRS):
             # Each page first in turn, so that none always meets the machine as the round begins.
@@ -134,15 +139,15 @@ def main():
             for name in names:
                 at, marks = measure(urls[name], scratch)
                 times[name].append(at)
-                if name == 'page':
-                    for step, t in marks.items():
-                        steps.setdefault(step, []).append(t)
+                for step, t in marks.items():
+                    steps.setdefault(name, {}).setdefault(step, []).append(t)
     finally:
         for server in servers:
             server.shutdown()
         shutil.rmtree(scratch, ignore_errors=True)
     page, bare = statistics.median(times['page']), statistics.median(times['bare'])
-    print(f'first title frame, cold, median of {PAIRS} pairs: page {page:.0f} ms, bare page {bare:.0f} ms, ratio {page / bare:.2f}')
+    print(f"first title frame, cold, {'headed' if HEADED else 'headless'}, median of {PAIRS} pairs: "
+          f'page {page:.0f} ms, bare page {bare:.0f} ms, ratio {page / bare:.2f} (load {load:.0f} -> {os.getloadavg()[0]:.0f})')
     # Each page run against the bare run of its pair: the machine's load changes less between the two.
     pairs = sorted(p / b for p, b in zip(times['page'], times['bare']))
     print(f'  ratio run by run: median {statistics.median(pairs):.2f}, min {pairs[0]:.2f}, max {pairs[-1]:.2f}')
@@ -152,10 +157,11 @@ def main():
         other = statistics.median(times['other'])
         print(f'  {OTHER}: {other:.0f} ms, ratio {other / bare:.2f}; runs: ' +
               ' '.join(f'{t:.0f}' for t in times['other']))
-    # The medians of the page's steps, ms from navigation, in the order they come.
-    known = [(s, statistics.median(steps[s])) for s in STEP_ORDER if s in steps]
-    known.append(('first title frame', page))
-    print('  the page\'s steps (median ms from navigation): ' + ', '.join(f'{s} {t:.1f}' for s, t in known))
+    # The medians of each page's steps, ms from navigation, in the order they come.
+    for name in [n for n in urls if n != 'bare']:
+        known = [(s, statistics.median(steps[name][s])) for s in STEP_ORDER if s in steps.get(name, {})]
+        known.append(('first title frame', statistics.median(times[name])))
+        print(f'  the steps of {name} (median ms from navigation): ' + ', '.join(f'{s} {t:.1f}' for s, t in known))
     total = 0
     for name in ['index.html', 'tovik.js', 'tovik.wasm', 'fonts/tovik-mincho.woff2', 'fonts/tovik-pgothic.woff2']:
         data = open(os.path.join(SITE, name), 'rb').read()
