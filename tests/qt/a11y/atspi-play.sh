@@ -7,22 +7,13 @@ set -uo pipefail
 tovik=$1
 here=$(dirname "$0")
 work=$PWD/atspi-play
-if [ -z "${TOVIK_ATSPI_BUS:-}" ]; then
-  for tool in dbus-run-session /usr/libexec/at-spi-bus-launcher Xvfb /usr/bin/python3; do
-    command -v "$tool" >/dev/null || { echo "$tool is missing (Debian packages dbus, at-spi2-core, xvfb, python3)"; exit 1; }
-  done
-  /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "pyatspi is missing (Debian package python3-pyatspi)"; exit 1; }
-  rm -rf "$work" && mkdir -p "$work/home" "$work/runtime" && chmod 700 "$work/runtime" || exit 2
-  # Everything the session's programs write stays in the build tree.
-  export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/home/.config \
-    XDG_DATA_HOME=$work/home/.local/share XDG_CACHE_HOME=$work/home/.cache
-  TOVIK_ATSPI_BUS=1 exec dbus-run-session -- bash "$0" "$@"
-fi
-
-# shellcheck source=../../support/xserver.sh
-. "$here/../../support/xserver.sh"
+/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "pyatspi is missing (Debian package python3-pyatspi)"; exit 1; }
 # shellcheck source=bus.sh
 . "$here/bus.sh"
+private_session "dbus, at-spi2-core, xvfb, python3" dbus-run-session /usr/libexec/at-spi-bus-launcher Xvfb \
+  /usr/bin/python3 -- "$@"
+# shellcheck source=../../support/xserver.sh
+. "$here/../../support/xserver.sh"
 export LC_ALL=C.UTF-8
 xvfb_pid='' app_pid=''
 cleanup() {

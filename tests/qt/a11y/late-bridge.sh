@@ -5,21 +5,11 @@ set -uo pipefail
 program=$1
 here=$(dirname "$0")
 work=$PWD/late-bridge
-if [ -z "${TOVIK_LATE_BRIDGE_BUS:-}" ]; then
-  for tool in dbus-run-session /usr/libexec/at-spi-bus-launcher Xvfb; do
-    command -v "$tool" >/dev/null || { echo "$tool is missing (Debian packages dbus, at-spi2-core, xvfb)"; exit 1; }
-  done
-  rm -rf "$work" && mkdir -p "$work/home" "$work/runtime" && chmod 700 "$work/runtime" || exit 2
-  # Everything the session's programs write stays in the build tree.
-  export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/home/.config \
-    XDG_DATA_HOME=$work/home/.local/share XDG_CACHE_HOME=$work/home/.cache
-  TOVIK_LATE_BRIDGE_BUS=1 exec dbus-run-session -- bash "$0" "$@"
-fi
-
-# shellcheck source=../../support/xserver.sh
-. "$here/../../support/xserver.sh"
 # shellcheck source=bus.sh
 . "$here/bus.sh"
+private_session "dbus, at-spi2-core, xvfb" dbus-run-session /usr/libexec/at-spi-bus-launcher Xvfb -- "$@"
+# shellcheck source=../../support/xserver.sh
+. "$here/../../support/xserver.sh"
 export LC_ALL=C.UTF-8
 xvfb_pid=''
 cleanup() {

@@ -9,26 +9,13 @@ set -uo pipefail
 tovik=$1 table=$2 toolkit=${3:-qt}
 here=$(cd "$(dirname "$0")" && pwd)
 work=$PWD/orca-play
-if [ -z "${TOVIK_ORCA_BUS:-}" ]; then
-  for tool in dbus-run-session /usr/libexec/at-spi-bus-launcher Xvfb openbox orca speech-dispatcher xdotool \
-    /usr/lib/speech-dispatcher-modules/sd_generic /usr/bin/python3; do
-    command -v "$tool" >/dev/null || {
-      echo "$tool is missing (Debian packages dbus, at-spi2-core, xvfb, openbox, orca, speech-dispatcher, xdotool)"
-      exit 1
-    }
-  done
-  rm -rf "$work" && mkdir -p "$work/home" "$work/runtime" "$work/tmp" && chmod 700 "$work/runtime" || exit 2
-  # Everything the session's programs write stays in the build tree.
-  export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/home/.config \
-    XDG_DATA_HOME=$work/home/.local/share XDG_CACHE_HOME=$work/home/.cache XDG_STATE_HOME=$work/home/.local/state \
-    TMPDIR=$work/tmp
-  TOVIK_ORCA_BUS=1 exec dbus-run-session -- bash "$0" "$@"
-fi
-
-# shellcheck source=../../support/xserver.sh
-. "$here/../../support/xserver.sh"
 # shellcheck source=bus.sh
 . "$here/bus.sh"
+private_session "dbus, at-spi2-core, xvfb, openbox, orca, speech-dispatcher, xdotool" dbus-run-session \
+  /usr/libexec/at-spi-bus-launcher Xvfb openbox orca speech-dispatcher xdotool \
+  /usr/lib/speech-dispatcher-modules/sd_generic /usr/bin/python3 -- "$@"
+# shellcheck source=../../support/xserver.sh
+. "$here/../../support/xserver.sh"
 # Orca's own words (roles, states) in Japanese, as a Japanese player hears them.
 export LC_ALL=C.UTF-8 LANGUAGE=ja
 xvfb_pid='' wm_pid='' speech_pid='' orca_pid='' app_pid=''
