@@ -4,7 +4,9 @@
 // is an alert of its own, with a child id from FirstAnnouncement on: a client asks for its text
 // only when the event reaches it, which may be after the program has moved on (the verdict's
 // pause blocks the program, and its mark is gone when it answers), so each keeps the text it was
-// made with. None is among the children, so that a client walking them meets only what is drawn.
+// made with. None is among the children, so that a client walking them meets only what is drawn,
+// but each answers as a simple element of the view, as the items do: AccessibleObjectFromEvent
+// asks get_accChild for the object of the event, and an error there says there is no such child.
 #include <new>
 #include <optional>
 #include <string>
@@ -112,8 +114,9 @@ public:
         if (!object)
             return E_POINTER;
         *object = nullptr;
-        const HRESULT found = Check(child);
-        return FAILED(found) ? found : S_FALSE;  // the items are simple elements of this object
+        bool alert = false;
+        const HRESULT found = Check(child, nullptr, &alert);
+        return FAILED(found) ? found : S_FALSE;  // the items and alerts are simple elements of this object
     }
     HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override
     {
@@ -228,7 +231,8 @@ public:
         if (!left || !top || !width || !height)
             return E_POINTER;
         const AccessibleItem* item = nullptr;
-        if (const HRESULT found = Check(child, &item); FAILED(found))
+        bool alert = false;  // an alert stands over the whole view
+        if (const HRESULT found = Check(child, &item, &alert); FAILED(found))
             return found;
         RECT r{};
         if (item)
@@ -247,8 +251,9 @@ public:
         if (!end)
             return E_POINTER;
         VariantInit(end);
-        if (const HRESULT found = Check(start); FAILED(found))
-            return found;
+        bool alert = false;
+        if (const HRESULT found = Check(start, nullptr, &alert); FAILED(found) || alert)
+            return FAILED(found) ? found : S_FALSE;
         if (start.lVal == CHILDID_SELF && (direction == NAVDIR_NEXT || direction == NAVDIR_PREVIOUS))
             return StandardNavigate(direction, start, end);
         const LONG count = LONG(View()->AccessibleDescription().items.size());
@@ -338,8 +343,9 @@ private:
         return nullptr;
     }
 
-    // S_OK for the object itself (item null) or one of its items; an error for anything else.
-    HRESULT Check(const VARIANT& child, const AccessibleItem** item = nullptr) const
+    // S_OK for the object itself (item null), one of its items or, where alert is asked for, one of
+    // its alerts (item null, alert true); an error for anything else.
+    HRESULT Check(const VARIANT& child, const AccessibleItem** item = nullptr, bool* alert = nullptr) const
     {
         const CView* view = View();
         if (!view)
@@ -347,11 +353,12 @@ private:
         if (child.vt != VT_I4)
             return E_INVALIDARG;
         const auto& items = view->AccessibleDescription().items;
-        if (child.lVal == CHILDID_SELF) {
-            if (item)
-                *item = nullptr;
+        if (item)
+            *item = nullptr;
+        if (alert)
+            *alert = Announcement(child) != nullptr;
+        if (child.lVal == CHILDID_SELF || (alert && *alert))
             return S_OK;
-        }
         if (child.lVal < 1 || std::size_t(child.lVal) > items.size())
             return E_INVALIDARG;
         if (item)
@@ -366,8 +373,9 @@ private:
             return E_POINTER;
         *out = nullptr;
         const AccessibleItem* item = nullptr;
-        if (const HRESULT found = Check(child, &item); FAILED(found))
-            return found;
+        bool alert = false;  // its name only
+        if (const HRESULT found = Check(child, &item, &alert); FAILED(found) || alert)
+            return FAILED(found) ? found : S_FALSE;
         const std::string text = item ? ofItem(*item) : ofScreen(View()->AccessibleDescription());
         if (text.empty())
             return S_FALSE;
@@ -394,14 +402,16 @@ private:
         if (!out)
             return E_POINTER;
         *out = nullptr;
-        const HRESULT found = Check(child);
+        bool alert = false;
+        const HRESULT found = Check(child, nullptr, &alert);
         return FAILED(found) ? found : S_FALSE;
     }
 
     HRESULT PressPointOf(const VARIANT& child, std::optional<CPoint>& at) const
     {
         const AccessibleItem* item = nullptr;
-        if (const HRESULT found = Check(child, &item); FAILED(found))
+        bool alert = false;  // nothing to press
+        if (const HRESULT found = Check(child, &item, &alert); FAILED(found) || alert)
             return found;
         if (item) {
             if (item->pressable)

@@ -1,7 +1,8 @@
 // A screen reader's view of tovik.exe on Windows: starts the program and plays the screen-reader
 // story (tests/e2e/a11y-story.txt) through Active Accessibility alone: AccessibleObjectFromWindow,
 // the view's IAccessible and the controls' own, their default actions, and a WinEvent hook for
-// what the program announces. Only the top-level windows are found by their captions.
+// what the program announces and what its view says (its alerts, heard from the program's start).
+// Only the top-level windows are found by their captions.
 // Usage: tovik-a11y-play TOVIK.EXE STORY. Exit status 0 when everything was heard and read as the
 // story says.
 #include <chrono>
@@ -379,10 +380,6 @@ std::pair<std::string, std::string> VerdictOf(const std::string& which)
             return {Field(*s, 1), Field(*s, 2)};
     Fail("the story has no verdict for a " + which + " answer");
 }
-bool IsVerdictSaid(const std::string& said)
-{
-    return said == VerdictOf("right").second || said == VerdictOf("wrong").second;
-}
 
 struct Player {
     HWND frame = nullptr, viewWindow = nullptr;
@@ -393,6 +390,62 @@ struct Player {
     std::string last;  // the last question's name
     LONG menuCommand = 0;
     bool inMessage = false;  // whether the window on top is a message box
+    std::vector<std::string> said;  // the texts of the view's alerts, in order
+    std::size_t alertsRead = 0;  // how many of the events heard were looked at for alerts
+    std::size_t told = 0;  // how many of said were taken
+
+    // Reads the text of each alert of the view heard since the last call. The view keeps only its
+    // last few, so they are read as they come, not when the story asks.
+    void ReadAlerts()
+    {
+        for (; alertsRead < heard.size(); ++alertsRead) {
+            const Heard h = heard[alertsRead];
+            if (h.event != EVENT_SYSTEM_ALERT || h.hwnd != viewWindow || h.object != OBJID_CLIENT)
+                continue;
+            // As a screen reader takes it: the object of the event, here the view with the child.
+            IAccessible* alert = nullptr;
+            VARIANT child;
+            VariantInit(&child);
+            const HRESULT hr = AccessibleObjectFromEvent(h.hwnd, DWORD(h.object), DWORD(h.child), &alert, &child);
+            if (FAILED(hr) || !alert || child.vt != VT_I4)
+                Fail("the object of the view's alert " + std::to_string(h.child) +
+                     " is not found: " + std::to_string(hr));
+            // AccessibleObjectFromEvent asks the child for an object of its own: a simple element
+            // answers S_FALSE, an error says there is no such child (Wine's forgives that).
+            IDispatch* own = nullptr;
+            if (const HRESULT asked = alert->get_accChild(child, &own); asked != S_FALSE || own)
+                Fail("the view's alert " + std::to_string(h.child) + " is no simple element: get_accChild answers " +
+                     std::to_string(asked));
+            const std::string text = Name(alert, child.lVal);
+            if (Role(alert, child.lVal) != ROLE_SYSTEM_ALERT || text.empty())
+                Fail("the view's alert " + std::to_string(h.child) +
+                     " is gone or no alert when read: " + Told(alert, child.lVal));
+            alert->Release();
+            said.push_back(text);
+        }
+    }
+
+    void Hear(const std::string& text, bool urgently = false)
+    {
+        if (urgently && !Declared("said-without-urgency"))
+            Fail("the story asks for something said urgently, which the view's alerts cannot tell");
+        WaitFor(Quote(text) + " said", [&] {
+            ReadAlerts();
+            return said.size() > told;
+        });
+        const std::string& got = said[told++];
+        if (!StoryMatches(story, text, got))
+            Fail("said " + Quote(got) + ", not " + Quote(text));
+        Log("said " + Quote(got));
+    }
+
+    void Quiet()
+    {
+        Pump(500);
+        ReadAlerts();
+        if (said.size() > told)
+            Fail("said after all: " + Quote(said[told]));
+    }
 
     void Window(const std::string& caption)
     {
@@ -620,23 +673,18 @@ struct Player {
             }
             if (right <= 0)
                 Fail("not exactly one choice is named " + symbol + ", the symbol of " + name);
+            std::vector<std::pair<std::string, std::string>> symbols;
+            for (LONG i = 3; i <= 6; ++i)
+                symbols.emplace_back(choices[std::size_t(i - 3)].key, Name(view, i));
+            Hear(SaidQuestion(story, name, count, symbols));
             const LONG choice = answer == "right" ? right : other;
             const std::string chosen = Name(view, choice);
             mark = heard.size(), pressed = true;
             Press(view, choice);
-            // The verdict as the view's alert since the press. Its mark is an item shown for the
-            // pause only, while the program answers nobody: gone by the time it is asked for.
-            std::string verdict;
-            WaitFor("the verdict on " + chosen, [&] {
-                for (std::size_t i = mark; i < heard.size() && verdict.empty(); ++i)
-                    if (heard[i].event == EVENT_SYSTEM_ALERT && heard[i].object == OBJID_CLIENT && heard[i].child > 0)
-                        if (const std::string said = Name(view, heard[i].child); IsVerdictSaid(said))
-                            verdict = said;
-                return !verdict.empty();
-            });
-            Log("chose " + Quote(chosen) + ": heard " + Quote(verdict));
-            if (verdict != VerdictOf(answer).second)
-                Fail("the verdict on " + chosen + " for " + name + " is " + Quote(verdict));
+            // The verdict's mark is an item shown for the pause only, while the program answers
+            // nobody: gone by the time it is asked for, so the verdict is taken from what is said.
+            Log("chose " + Quote(chosen));
+            Hear(VerdictOf(answer).second, true);
             if (!HeardSince(mark, EVENT_OBJECT_SHOW, 7))
                 Fail("the verdict on " + chosen + " came with no mark shown after the choices");
             if (answer == "wrong") {
@@ -679,7 +727,8 @@ int main(int argc, char** argv)
     STARTUPINFOW si{};
     si.cb = sizeof si;
     PROCESS_INFORMATION pi{};
-    if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
+    // Started suspended, so that the hooks hear it from its first alert on.
+    if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED, nullptr, nullptr, &si, &pi))
         Fail("could not start " + std::string(argv[1]));
     programId = pi.dwProcessId;
     program = pi.hProcess;
@@ -689,6 +738,8 @@ int main(int argc, char** argv)
         SetWinEventHook(EVENT_SYSTEM_ALERT, EVENT_SYSTEM_ALERT, nullptr, OnEvent, programId, 0, WINEVENT_OUTOFCONTEXT);
     if (!hook || !alerts)
         Fail("SetWinEventHook failed");
+    ResumeThread(pi.hThread);
+    CloseHandle(pi.hThread);
 
     Player player;
     for (const StoryStep& step : story.steps) {
@@ -720,10 +771,12 @@ int main(int argc, char** argv)
             player.Type(f(0), f(1));
         else if (w == "question")
             player.Question(f(0), f(1), f(2), f(3) == "wrong-first");
-        else if ((w == "said" || w == "quiet") && Declared("unspoken"))
-            continue;  // nothing is said here but what the tree's events tell
-        else if (w != "choice" && w != "said-question" && w != "verdict" && w != "blank" && w != "unspoken" &&
-                 w != "message-controls-unroled")
+        else if (w == "said")
+            player.Hear(f(0));
+        else if (w == "quiet")
+            player.Quiet();
+        else if (w != "choice" && w != "said-question" && w != "verdict" && w != "blank" &&
+                 w != "said-without-urgency" && w != "message-controls-unroled")
             Fail("the story's line " + std::to_string(step.line) + ": no step " + w + " here");
     }
     Log("the story played through Active Accessibility alone");

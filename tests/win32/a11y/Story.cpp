@@ -104,3 +104,21 @@ bool StoryMatches(const Story& story, const std::string& expected, const std::st
     }
     return std::regex_match(text, std::regex(pattern));
 }
+
+std::string SaidQuestion(const Story& story, const std::string& name, const std::string& count,
+                         const std::vector<std::pair<std::string, std::string>>& symbols)
+{
+    std::string text;
+    for (const StoryStep& step : story.steps)
+        if (step.word == "said-question" && !step.fields.empty()) {
+            text = step.fields[0];
+            break;
+        }
+    std::vector<std::pair<std::string, std::string>> blanks{{"{name}", name}, {"{count}", count}};
+    for (const auto& [key, symbol] : symbols)
+        blanks.emplace_back("{" + key + "}", symbol);
+    for (const auto& [blank, put] : blanks)
+        for (std::size_t at = text.find(blank); at != std::string::npos; at = text.find(blank, at + put.size()))
+            text.replace(at, blank.size(), put);
+    return text;
+}

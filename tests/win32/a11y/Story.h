@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 // The screen-reader story (tests/e2e/a11y-story.txt) as one system's client reads it: its steps in
@@ -24,3 +25,8 @@ Story ReadStory(const std::string& path, const std::string& system);
 
 // Whether text reads as expected, each {blank} in expected standing for what its pattern matches.
 bool StoryMatches(const Story& story, const std::string& expected, const std::string& text);
+
+// What is said of a question: the story's said-question line with the name, the count and each
+// key's symbol (key, symbol) put in.
+std::string SaidQuestion(const Story& story, const std::string& name, const std::string& count,
+                         const std::vector<std::pair<std::string, std::string>>& symbols);
