@@ -10,12 +10,14 @@ mergeInto(LibraryManager.library, {
   $TovikMirror__deps: ['$TovikConst', '$TovikQueue', '$TovikElements', '$TovikFrame', '$TovikModal'],
   $TovikMirror: {
     root: null, layer: null, polite: null, alert: null, items: [], press: null, pointerDown: false, hint: null, untold: null,
+    focusCame: false,
 
     // The frame is gone: the next frame's screens start a mirror of their own.
     forget: function () {
       TovikMirror.root = null;
       TovikMirror.items = [];
       TovikMirror.hint = TovikMirror.untold = null;
+      TovikMirror.focusCame = false;
     },
     made: function () {
       const m = TovikMirror, el = TovikElements.el, frame = TovikFrame;
@@ -59,6 +61,7 @@ mergeInto(LibraryManager.library, {
       });
       // The description the view went without while it had the focus is back as the focus leaves,
       // for the screen reader to read as the focus comes back.
+      frame.view.addEventListener('focus', () => { m.focusCame = true; });
       frame.view.addEventListener('blur', () => {
         if (m.hint === null) return;
         TovikElements.setDescription(frame.view, m.hint);
@@ -87,8 +90,11 @@ mergeInto(LibraryManager.library, {
       // A screen reader says a new description of the view that has the focus at once, before what
       // the live regions tell of the new screen a moment later (the result's hint before its lines):
       // while it has the focus, the view goes without one, and a new one is told after the screen.
-      const focused = document.activeElement === view, was = view.getAttribute('aria-description');
-      if (focused && (m.hint !== null || (was !== null && was !== description))) {
+      // The first screen the focus comes back to is read with the focus, description and all.
+      const was = view.getAttribute('aria-description');
+      const stayed = document.activeElement === view && !m.focusCame;
+      m.focusCame = false;
+      if (stayed && (m.hint !== null || (was !== null && was !== description))) {
         if (description !== (m.hint === null ? was : m.hint)) m.untold = description;
         m.hint = description;
         TovikElements.setDescription(view, '');
