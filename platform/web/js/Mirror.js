@@ -59,9 +59,9 @@ mergeInto(LibraryManager.library, {
         const at = item ? item.press : m.press;
         if (at && !TovikModal.depth && !frame.ended) TovikQueue.post(TovikConst.EventKind.LButtonDown, frame.viewId, at[0], at[1]);
       });
+      frame.view.addEventListener('focus', () => { m.focusCame = true; });
       // The description the view went without while it had the focus is back as the focus leaves,
       // for the screen reader to read as the focus comes back.
-      frame.view.addEventListener('focus', () => { m.focusCame = true; });
       frame.view.addEventListener('blur', () => {
         if (m.hint === null) return;
         TovikElements.setDescription(frame.view, m.hint);
