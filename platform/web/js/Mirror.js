@@ -9,12 +9,15 @@
 mergeInto(LibraryManager.library, {
   $TovikMirror__deps: ['$TovikConst', '$TovikQueue', '$TovikElements', '$TovikFrame', '$TovikModal'],
   $TovikMirror: {
-    root: null, layer: null, polite: null, alert: null, items: [], press: null, pointerDown: false,
+    root: null, layer: null, polite: null, alert: null, items: [], press: null, pointerDown: false, hint: null, untold: null,
+    focusCame: false,
 
     // The frame is gone: the next frame's screens start a mirror of their own.
     forget: function () {
       TovikMirror.root = null;
       TovikMirror.items = [];
+      TovikMirror.hint = TovikMirror.untold = null;
+      TovikMirror.focusCame = false;
     },
     made: function () {
       const m = TovikMirror, el = TovikElements.el, frame = TovikFrame;
@@ -56,6 +59,14 @@ mergeInto(LibraryManager.library, {
         const at = item ? item.press : m.press;
         if (at && !TovikModal.depth && !frame.ended) TovikQueue.post(TovikConst.EventKind.LButtonDown, frame.viewId, at[0], at[1]);
       });
+      frame.view.addEventListener('focus', () => { m.focusCame = true; });
+      // The description the view went without while it had the focus is back as the focus leaves,
+      // for the screen reader to read as the focus comes back.
+      frame.view.addEventListener('blur', () => {
+        if (m.hint === null) return;
+        TovikElements.setDescription(frame.view, m.hint);
+        m.hint = m.untold = null;
+      });
       m.root = root;
       return m;
     },
@@ -74,8 +85,23 @@ mergeInto(LibraryManager.library, {
       TovikMirror.place();
       m.root.setAttribute('aria-label', name);
       TovikElements.setDescription(m.root, description);
-      TovikFrame.view.setAttribute('aria-label', name);
-      TovikElements.setDescription(TovikFrame.view, description);
+      const view = TovikFrame.view;
+      view.setAttribute('aria-label', name);
+      // A screen reader says a new description of the view that has the focus at once, before what
+      // the live regions tell of the new screen a moment later (the result's hint before its lines):
+      // while it has the focus, the view goes without one, and a new one is told after the screen.
+      // The first screen the focus comes back to is read with the focus, description and all.
+      const was = view.getAttribute('aria-description');
+      const stayed = document.activeElement === view && !m.focusCame;
+      m.focusCame = false;
+      if (stayed && (m.hint !== null || (was !== null && was !== description))) {
+        if (description !== (m.hint === null ? was : m.hint)) m.untold = description;
+        m.hint = description;
+        TovikElements.setDescription(view, '');
+      } else {
+        m.hint = null;
+        TovikElements.setDescription(view, description);
+      }
       m.press = pressable ? [x, y] : null;
     },
     remove: function (index) {
@@ -89,6 +115,10 @@ mergeInto(LibraryManager.library, {
     speak: function (text, atOnce) {
       const m = TovikMirror.made();
       if (!atOnce) m.items.forEach((i) => { if (i.mark) i.el.hidden = true; });
+      if (!atOnce && m.untold) {
+        if (!text.includes(m.untold)) text += '。' + m.untold;
+        m.untold = null;
+      }
       (atOnce ? m.polite : m.alert).textContent = '';
       (atOnce ? m.alert : m.polite).textContent = text;
     },

@@ -9,8 +9,8 @@ questions with the dialog's keys, hearing the dialog's name first and then each 
 reaches it (its frame's caption, its label, value and range, the radio group's name with the checked
 button) once; hears each question's name and its four symbols with their arrow keys before
 answering, answers the third question wrongly once, hears the verdict first after each answer, the
-same question again after the wrong one, the result's four lines once, and the title again. Exits 0
-when all of it was heard in that order, 1 with the reason.
+same question again after the wrong one, the result's four lines once (its hint, if at all, after
+them), and the title again. Exits 0 when all of it was heard in that order, 1 with the reason.
 """
 import re
 import subprocess
@@ -201,8 +201,13 @@ while True:
 expected = [r"元素記号修得率 -- +\d+\.\d\d%", r"元素記号暗記幅 -- 001[～~]103", rf"出題数 -+ +{QUESTIONS:03d}",
             rf"不正解数 -+ +{wrong:03d}"]
 result = re.compile("。".join(expected))
-at, _ = hear("the result's four lines", result.search, at + 1)
+verdict_at = at
+at, lines = hear("the result's four lines", result.search, at + 1)
 log(f"heard the result: {spoken()[at]}")
+# The result screen's hint, if it is said at all, comes after what the game's end is.
+before = spoken()[verdict_at + 1:at] + [spoken()[at][:lines.start()]]
+if any("キーかクリックでタイトルへ" in l for l in before):
+    fail(f"the result's hint was heard before its lines: {before}")
 key("space")
 back, _ = hear("the title again", lambda l: "スペースキーかクリックで開始" in l, at + 1)
 again = [l for l in spoken()[at + 1:back] if result.search(l)]
