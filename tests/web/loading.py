@@ -2,7 +2,8 @@
 """The page while the program loads, in headless Chromium: each way the program can fail to
 arrive shows its own message in the page, a slow network shows how much has arrived, and faces
 that fail to load leave the game to start in the fallback face with no uncaught error. The page
-also says its language, that it is not to be translated, and its icon, a file of the site's own.
+also says its language, that it is not to be translated, and its icon, a file of the site's own;
+the faces' licence reads as written whatever charset the server names, or none.
 
 Usage: loading.py SITE_DIR WORK_DIR
 """

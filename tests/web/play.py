@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Plays the browser build in real headless Chromium with real input (WebDriver) and checks what
 a person reads on each screen: the view's pixels against the same page's drawing of the expected
-text at the same place, the dialogs' and message boxes' texts in the page.
+text at the same place, the dialogs' and message boxes' texts in the page; where a right-click
+leaves the browser its menu, and the caption buttons' signs whole inside them at 1x and 2x.
 
 Usage: play.py SITE_DIR WORK_DIR
 Serves SITE_DIR on a free loopback port; the browser profile and the screenshots go to WORK_DIR.
@@ -296,13 +297,20 @@ def play(p, url):
     p.keys(Keys.ESCAPE)  # the menu the right-click on its title opened, as the system's does
     p.wait('the menu closed', lambda: not d.find_elements(By.CSS_SELECTOR, '.menu-popup:not([hidden])'))
     p.expect_signs_inside(1)
-    d.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {'width': 800, 'height': 600, 'deviceScaleFactor': 2,
-                                                            'mobile': False})
-    p.wait('the view at 2x', lambda: d.execute_script('return document.querySelector("canvas.view").width') == 988)
-    p.expect_signs_inside(2)
-    d.execute_cdp_cmd('Emulation.clearDeviceMetricsOverride', {})
-    p.wait('the view at 1x', lambda: d.execute_script('return document.querySelector("canvas.view").width') == 494)
-    p.wait('the title again at 1x', lambda: p.reads(NOTICE, (30, 280, 494, 296), 12, centre=False) > 0.95)
+    # At 2x from a load at that ratio: Chromium's emulation of a new ratio on a shown page now and
+    # then reaches the page with no event of its own (resize.py).
+    for ratio, metrics in ((2, {'width': 800, 'height': 600, 'deviceScaleFactor': 2, 'mobile': False}), (1, None)):
+        if metrics:
+            d.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', metrics)
+        else:
+            d.execute_cdp_cmd('Emulation.clearDeviceMetricsOverride', {})
+        d.refresh()
+        p.wait(f'the frame at {ratio}x', lambda: d.execute_script(
+            'const v = document.querySelector(".frame.shown canvas.view");'
+            'return devicePixelRatio === arguments[0] && v && v.width === 494 * arguments[0]', ratio))
+        if metrics:
+            p.expect_signs_inside(ratio)
+    p.wait('the title again', lambda: p.reads(NOTICE, (30, 280, 494, 296), 12, centre=False) > 0.95)
 
     # --- the settings dialog: count 5 refused, 10 accepted
     p.keys(' ')
