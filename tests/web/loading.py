@@ -2,7 +2,8 @@
 """The page while the program loads, in headless Chromium: each way the program can fail to
 arrive shows its own message in the page, a slow network shows how much has arrived, and faces
 that fail to load leave the game to start in the fallback face with no uncaught error. The page
-also says its language, that it is not to be translated, and its icon, a file of the site's own.
+also says its language, that it is not to be translated, and its icon, a file of the site's own;
+the faces' licence reads as written whatever charset the server names, or none.
 
 Usage: loading.py SITE_DIR WORK_DIR
 """
@@ -111,6 +112,14 @@ DECLARED = [
     ('the language said to be English', {'index.html': ('replace', 'lang="ja"', 'lang="en"')}, 'the page\'s language is "en"'),
 ]
 
+# The faces' licence, Japanese text, as each server may label it: the browser must read the same text.
+LICENCE = 'fonts/LICENSE-IPA-Font.txt'
+LICENCE_TYPES = [
+    ('with no charset, as Python\'s http.server sends it', None),
+    ('said to be Latin-1', 'text/plain; charset=iso-8859-1'),
+    ('said to be UTF-8', 'text/plain; charset=utf-8'),
+]
+
 
 def navigate(d, url):
     """The page at url from a blank one, so that nothing read after is the page before."""
@@ -179,6 +188,24 @@ def run_file(d):
     log(f'opened as a file: "{state["why"]}"')
 
 
+def run_licence(d, url):
+    with open(os.path.join(SITE, LICENCE), encoding='utf-8-sig') as f:
+        text = f.read()
+    for what, kind in LICENCE_TYPES:
+        FAULTS.clear()
+        if kind:
+            FAULTS[LICENCE] = ('type', kind)
+        navigate(d, url + LICENCE)
+        shown = wait('the licence', lambda: d.execute_script(
+            'return document.readyState === "complete" && [document.characterSet, document.body.textContent]'))
+        if shown[1] != text:
+            at = next((i for i, (a, b) in enumerate(zip(shown[1], text)) if a != b), min(len(shown[1]), len(text)))
+            fail(f'the licence {what}: read as {shown[0]}, it reads {shown[1][at:at + 20]!r} where the file has '
+                 f'{text[at:at + 20]!r}')
+        log(f'the licence {what}: read as {shown[0]}, its {len(text)} characters as in the file')
+    FAULTS.clear()
+
+
 def run_slow(d, url):
     """About 270 KB at 40 kB/s: several seconds in which the placeholder's bar must move."""
     cdp = d.execute_cdp_cmd
@@ -245,6 +272,7 @@ def main():
         run_cases(d, url)
         run_declared(d, url, server.server_address[1])
         run_file(d)
+        run_licence(d, url)
         run_slow(d, url)
         run_fonts(d, url)
     finally:

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Plays the browser build in real headless Chromium with real input (WebDriver) and checks what
 a person reads on each screen: the view's pixels against the same page's drawing of the expected
-text at the same place, the dialogs' and message boxes' texts in the page.
+text at the same place, the dialogs' and message boxes' texts in the page; where a right-click
+leaves the browser its menu, and the caption buttons' signs whole inside them at 1x and 2x.
 
 Usage: play.py SITE_DIR WORK_DIR
 Serves SITE_DIR on a free loopback port; the browser profile and the screenshots go to WORK_DIR.
@@ -86,6 +87,65 @@ if (mirror && mirror.getClientRects().length) {
 return wrong;
 '''
 
+# Where each right-click lands (an element's centre, or just inside one of its lower corners) and
+# whether the page keeps the browser's menu from opening there: on the program's windows but in an
+# edit box, and while a modal window is up on the whole page, which is then the program's.
+CONTEXT_MENUS_TITLE = [
+    ('the view', 'canvas.view', 'centre', True),
+    ('the caption', '.frame .caption-text', 'centre', True),
+    ('the minimize box', '.frame .caption-button.minimize', 'centre', True),
+    ('the menu bar past its titles', '.frame .menubar', 'lower-right', True),
+    ('a menu title', '.frame .menu-title', 'centre', True),
+    ('the page around the frame', '#tovik', 'lower-right', False),
+]
+CONTEXT_MENUS_DIALOG = [
+    ('an edit box of the dialog', '.dialog input.edit', 'centre', False),
+    ('the dialog\'s caption', '.dialog .caption-text', 'centre', True),
+    ('the dialog\'s background', '.dialog', 'lower-left', True),
+    ('the frame under the dialog', 'canvas.view', 'lower-right', True),
+    ('the page around the frame, under the dialog', '#tovik', 'lower-right', True),
+]
+CONTEXT_MENU_JS = r'''
+const [selector, where] = arguments;
+const r = document.querySelector(selector).getBoundingClientRect();
+window.contextMenus = [];
+if (!window.contextMenusWatched) {
+  // On the window, the event's last stop: what the page's handlers left of it.
+  window.addEventListener('contextmenu',
+                          (e) => contextMenus.push([e.target.className || e.target.tagName, e.defaultPrevented]));
+  window.contextMenusWatched = true;
+}
+return where === 'centre' ? [r.left + r.width / 2, r.top + r.height / 2]
+     : where === 'lower-left' ? [r.left + 4, r.bottom - 4] : [r.right - 4, r.bottom - 4];
+'''
+
+# The caption buttons' signs as the screen shows them: the ink (dark pixels) inside the button's
+# border, its bounding box, and the border's inner edge, in device pixels of a shot of the button.
+SIGN_JS = r'''
+const [png, border, done] = [arguments[0], arguments[1], arguments[arguments.length - 1]];
+const image = new Image();
+image.onload = () => {
+  const c = document.createElement('canvas');
+  c.width = image.width;
+  c.height = image.height;
+  const ctx = c.getContext('2d');
+  ctx.drawImage(image, 0, 0);
+  const d = ctx.getImageData(0, 0, c.width, c.height).data;
+  const inner = [border, border, c.width - border, c.height - border];
+  let ink = null;
+  for (let y = inner[1]; y < inner[3]; ++y)
+    for (let x = inner[0]; x < inner[2]; ++x) {
+      const i = (y * c.width + x) * 4;
+      if (d[i] + d[i + 1] + d[i + 2] >= 240) continue;
+      ink = ink ? [Math.min(ink[0], x), Math.min(ink[1], y), Math.max(ink[2], x + 1), Math.max(ink[3], y + 1)]
+                : [x, y, x + 1, y + 1];
+    }
+  done({ink, inner});
+};
+image.src = 'data:image/png;base64,' + png;
+'''
+CAPTION_SIGNS = [('minimize', '.frame .caption-button.minimize'), ('close', '.frame .caption-button.close')]
+
 
 class Page:
     def __init__(self, driver):
@@ -151,6 +211,36 @@ class Page:
                 self.d.execute_cdp_cmd('Input.dispatchMouseEvent', {'type': kind, 'x': x, 'y': y, 'button': 'left',
                                                                     'clickCount': count})
 
+    def expect_context_menus(self, rows):
+        """Right-clicks by the browser's input: where the menu is kept from the browser, it is."""
+        for what, selector, where, prevented in rows:
+            x, y = self.d.execute_script(CONTEXT_MENU_JS, selector, where)
+            for kind in ('mousePressed', 'mouseReleased'):
+                self.d.execute_cdp_cmd('Input.dispatchMouseEvent', {'type': kind, 'x': x, 'y': y, 'button': 'right',
+                                                                    'buttons': 2 if kind == 'mousePressed' else 0,
+                                                                    'clickCount': 1})
+            seen = self.wait(f'the context menu event on {what}', lambda: self.d.execute_script('return contextMenus'))
+            if [p for _, p in seen] != [prevented]:
+                fail(f'right-click on {what}: {"no" if prevented else "the"} browser menu expected, '
+                     f'events (target, prevented) {seen}')
+            log(f'right-click on {what} ({seen[0][0]}): ' + ('no browser menu' if prevented else "the browser's menu"))
+
+    def expect_signs_inside(self, ratio):
+        """Each caption button's sign wholly inside the button, clear of its border on every side."""
+        for name, selector in CAPTION_SIGNS:
+            r = self.d.execute_script('const r = document.querySelector(arguments[0]).getBoundingClientRect();'
+                                      'return [r.left, r.top, r.width, r.height]', selector)
+            png = self.d.execute_cdp_cmd('Page.captureScreenshot', {'format': 'png', 'clip': {
+                'x': r[0], 'y': r[1], 'width': r[2], 'height': r[3], 'scale': 1}})['data']
+            found = self.d.execute_async_script(SIGN_JS, png, ratio)  # a border of one pixel, scaled
+            ink, inner = found['ink'], found['inner']
+            clear = ink and ink[0] > inner[0] and ink[1] > inner[1] and ink[2] < inner[2] and ink[3] < inner[3]
+            if not clear:
+                self.shot('failed')
+                fail(f'at {ratio}x the {name} box\'s sign is '
+                     + (f'not clear of its border: ink {ink} within {inner}' if ink else 'not seen at all'))
+            log(f'at {ratio}x the {name} box\'s sign: ink {ink} clear inside {inner}')
+
     def centre_of(self, selector):
         return self.d.execute_script('const r = document.querySelector(arguments[0]).getBoundingClientRect();'
                                      'return [r.left + r.width / 2, r.top + r.height / 2]', selector)
@@ -203,6 +293,24 @@ def play(p, url):
     p.expect_reads('title', NOTICE, (30, 280, 494, 296), 12, centre=False)
     p.expect_frame_controls_free('title')
     p.frame_shot('web-title')
+    p.expect_context_menus(CONTEXT_MENUS_TITLE)
+    p.keys(Keys.ESCAPE)  # the menu the right-click on its title opened, as the system's does
+    p.wait('the menu closed', lambda: not d.find_elements(By.CSS_SELECTOR, '.menu-popup:not([hidden])'))
+    p.expect_signs_inside(1)
+    # At 2x from a load at that ratio: Chromium's emulation of a new ratio on a shown page now and
+    # then reaches the page with no event of its own (resize.py).
+    for ratio, metrics in ((2, {'width': 800, 'height': 600, 'deviceScaleFactor': 2, 'mobile': False}), (1, None)):
+        if metrics:
+            d.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', metrics)
+        else:
+            d.execute_cdp_cmd('Emulation.clearDeviceMetricsOverride', {})
+        d.refresh()
+        p.wait(f'the frame at {ratio}x', lambda: d.execute_script(
+            'const v = document.querySelector(".frame.shown canvas.view");'
+            'return devicePixelRatio === arguments[0] && v && v.width === 494 * arguments[0]', ratio))
+        if metrics:
+            p.expect_signs_inside(ratio)
+    p.wait('the title again', lambda: p.reads(NOTICE, (30, 280, 494, 296), 12, centre=False) > 0.95)
 
     # --- the settings dialog: count 5 refused, 10 accepted
     p.keys(' ')
@@ -213,6 +321,9 @@ def play(p, url):
     focused = d.execute_script("return document.activeElement.value")
     if focused != '1':
         fail('the first tab stop (the from box) does not have the focus')
+    p.expect_context_menus(CONTEXT_MENUS_DIALOG)
+    if d.execute_script('return document.activeElement === document.querySelector(".dialog input.edit")') is not True:
+        fail('after the right-clicks the from box does not have the focus')
     p.keys(Keys.TAB, Keys.TAB)
     p.keys('5', Keys.ENTER)
     p.wait('the message box', lambda: p.text_of('.message-box .message-text'))

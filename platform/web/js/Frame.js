@@ -354,9 +354,17 @@ mergeInto(LibraryManager.library, {
       TovikFrame.loneAlt = false;
       e.preventDefault();
     },
+    // The program's windows open no browser menu (the view's would offer to save it as an image),
+    // and while a modal window is up neither does the page under it. An edit box keeps its own
+    // (cut, copy, paste), as on the system.
+    onContextMenu: function (e) {
+      const on = e.target instanceof Element ? e.target : null;
+      if (on && on.closest('.frame, .modal-layer') && !on.closest('input.edit')) e.preventDefault();
+    },
     installKeys: function () {
       document.addEventListener('keydown', TovikFrame.onKeyDown, true);
       document.addEventListener('keyup', TovikFrame.onKeyUp, true);
+      document.addEventListener('contextmenu', TovikFrame.onContextMenu);
     },
 
     installInput: function () {

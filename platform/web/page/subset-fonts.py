@@ -78,7 +78,7 @@ def main():
         'fonts-ipafont-gothic): subsets with only the characters this program shows, renamed\n'
         '"Tovik Mincho" and "Tovik PGothic" as the licence requires of a derived program.\n'
         'The original fonts are available from https://moji.or.jp/ipafont/.\n\n' + '\n'.join(body).strip() + '\n',
-        encoding='utf-8')
+        encoding='utf-8-sig')  # the mark makes browsers read it as UTF-8 whatever charset the server gives
 
 
 if __name__ == '__main__':
