@@ -1,5 +1,6 @@
 """What the Chromium tests share: the site served on a free loopback port, headless Chromium
-through chromium-driver with its profile and home inside the test's folder, and the log."""
+through chromium-driver with its profile and home inside the test's folder, the log, and how a
+picture of the view is compared with what the page's own drawing makes."""
 import functools
 import http.server
 import os
@@ -10,6 +11,22 @@ import time
 from selenium import webdriver
 from selenium.common.exceptions import WebDriverException
 from selenium.webdriver.chrome.service import Service
+
+# In the page, put before a script that uses it: the share of ink that two pictures of one
+# rectangle have in common (pixels far from the white background: dark ones, or red ones for the
+# verdict's mark).
+INK_OVERLAP_JS = r'''
+const inkOverlap = (shown, expected, red) => {
+  const ink = (d, i) => red ? d[i] > 160 && d[i + 1] < 90 && d[i + 2] < 90 : d[i] + d[i + 1] + d[i + 2] < 300;
+  let both = 0, either = 0;
+  for (let i = 0; i < shown.length; i += 4) {
+    const a = ink(shown, i), b = ink(expected, i);
+    if (a && b) both++;
+    if (a || b) either++;
+  }
+  return either ? both / either : 0;
+};
+'''
 
 
 def log(text):

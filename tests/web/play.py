@@ -12,7 +12,7 @@ import shutil
 import sys
 import time
 
-from chromium import browser, fail, log, serve, wait
+from chromium import INK_OVERLAP_JS, browser, fail, log, serve, wait
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
@@ -45,7 +45,7 @@ ACCELERATORS = [
 # In the page: draws the expected text with the page's own drawing code on a white canvas the
 # size of the view, and compares the two in one rectangle by their ink (pixels far from the
 # background: dark ones, or red ones for the verdict): the share of ink the two have in common.
-COMPARE_JS = r'''
+COMPARE_JS = INK_OVERLAP_JS + r'''
 const [text, left, top, right, bottom, face, px, centre, colour, region] = arguments;
 const t = Module.tovik, view = document.querySelector('canvas.view');
 const w = view.width, h = view.height;
@@ -55,15 +55,7 @@ if (centre) t.drawText(id, text, left, top + 8, right, bottom, true, face, px, c
 else t.textOut(id, left, top, text, face, px, colour, true, 0xFFFFFF);
 const expected = t.pixels(id, ...region), shown = view.getContext('2d').getImageData(...region).data;
 t.deleteCanvas(id);
-const red = colour === 0x0000FF;
-const ink = (d, i) => red ? d[i] > 160 && d[i + 1] < 90 && d[i + 2] < 90 : d[i] + d[i + 1] + d[i + 2] < 300;
-let both = 0, either = 0;
-for (let i = 0; i < shown.length; i += 4) {
-  const a = ink(shown, i), b = ink(expected, i);
-  if (a && b) both++;
-  if (a || b) either++;
-}
-return either ? both / either : 0;
+return inkOverlap(shown, expected, colour === 0x0000FF);
 '''
 
 # What is wrong with the frame's own controls: a press at a caption button or a menu title must

@@ -10,7 +10,7 @@ import os
 import shutil
 import sys
 
-from chromium import browser, fail, log, serve, wait
+from chromium import INK_OVERLAP_JS, browser, fail, log, serve, wait
 
 SITE, WORK = sys.argv[1], sys.argv[2]
 PAUSE_MS = 300
@@ -33,7 +33,7 @@ CASES = [
 # The view against a text drawn where the program draws it by the page's own code on a canvas like
 # the view's (its device pixels, its ratio to the program's pixels), by their ink in the text's
 # rectangle: the share of the ink the two have in common. Red ink for the verdict's mark.
-SEES_JS = r"""
+SEES_JS = INK_OVERLAP_JS + r"""
 window.sees = (text, left, top, right, bottom, px, colour) => {
   const t = Module.tovik, view = document.querySelector('canvas.view');
   const w = view.width, h = view.height, r = devicePixelRatio * view.getBoundingClientRect().width / 494;
@@ -44,14 +44,7 @@ window.sees = (text, left, top, right, bottom, px, colour) => {
   const region = [x, y, at(right - 2, w) - x, at(bottom - 2, h) - y];
   const expected = t.pixels(id, ...region), shown = view.getContext('2d').getImageData(...region).data;
   t.deleteCanvas(id);
-  const ink = colour ? (d, i) => d[i] > 160 && d[i + 1] < 90 && d[i + 2] < 90 : (d, i) => d[i] + d[i + 1] + d[i + 2] < 300;
-  let both = 0, either = 0;
-  for (let i = 0; i < shown.length; i += 4) {
-    const a = ink(shown, i), b = ink(expected, i);
-    if (a && b) both++;
-    if (a || b) either++;
-  }
-  return either ? both / either : 0;
+  return inkOverlap(shown, expected, !!colour);
 };
 """
 
