@@ -154,8 +154,7 @@ mergeInto(LibraryManager.library, {
   tovik_load_fonts: function () {
     // Loaded already (the page asks for them before the program arrives): no pause. Not while
     // the pause's rewind comes back through here, which must end in handleAsync.
-    // The page's own load of the faces says so without the check, which costs a millisecond.
-    const loaded = () => !document.fonts || Module.facesLoaded ||
+    const loaded = () => !document.fonts ||
       (document.fonts.check('16px "Tovik Mincho"', '元') && document.fonts.check('12px "Tovik PGothic"', '元'));
     if (Asyncify.state === Asyncify.State.Normal && loaded()) return 1;
     return Asyncify.handleAsync(async () => {
