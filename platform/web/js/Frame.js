@@ -20,12 +20,15 @@ mergeInto(LibraryManager.library, {
     create: function (title, x, y, cx, cy, style, iconUrl) {
       const frame = TovikFrame, el = TovikElements.el, Kind = TovikConst.EventKind;
       const page = TovikElements.pageRoot();
+      // Read while the page is still laid out: after the frame replaces the placeholder, the read
+      // would lay the page out once more before the first frame.
+      const room = frame.viewport();
       page.textContent = '';
       frame.el = el('div', 'frame', page);
       frame.el.style.width = cx + 'px';
       frame.el.style.height = cy + 'px';
       frame.place = { x, y, width: cx, height: cy };
-      frame.fit();
+      frame.fit(room);
       const bar = el('div', 'caption', frame.el);
       if (iconUrl) {
         const icon = el('img', 'caption-icon', bar);
@@ -393,9 +396,10 @@ mergeInto(LibraryManager.library, {
     // the page root's zoom, so that the dialogs and message boxes over the frame scale with it and
     // keep their places beside it: inside the root every length stays the program's pixels.
     Margin: 8,
-    fit: function () {
+    viewport: () => ({ w: document.documentElement.clientWidth, h: document.documentElement.clientHeight }),
+    fit: function (room) {
       const frame = TovikFrame, p = frame.place, m = frame.Margin;
-      const w = document.documentElement.clientWidth, h = document.documentElement.clientHeight;
+      const { w, h } = room || frame.viewport();
       const s = Math.max(0.1, Math.min(1, (w - 2 * m) / p.width, (h - 2 * m) / p.height));
       const at = (place, room, size) => Math.max(m, Math.min(place, (room - size * s) / 2));
       frame.scale = s;
