@@ -34,17 +34,25 @@ CASES = [
 # the view's (its device pixels, its ratio to the program's pixels), by their ink in the text's
 # rectangle: the share of the ink the two have in common. Red ink for the verdict's mark.
 SEES_JS = INK_OVERLAP_JS + r"""
+window.expectedText = window.expectedText || new Map();
 window.sees = (text, left, top, right, bottom, px, colour) => {
   const t = Module.tovik, view = document.querySelector('canvas.view');
   const w = view.width, h = view.height, r = devicePixelRatio * view.getBoundingClientRect().width / 494;
-  const id = t.createBitmap(w, h, new Uint8Array(w * h * 4).fill(255), r);
-  t.drawText(id, text, left, top + 8, right, bottom, true, 'ＭＳ 明朝', px, colour, false, 0);
   const at = (v, most) => Math.min(Math.floor(v * r + 0.5), most);
   const x = at(left + 2, w), y = at(top + 2, h);
   const region = [x, y, at(right - 2, w) - x, at(bottom - 2, h) - y];
-  const expected = t.pixels(id, ...region), shown = view.getContext('2d').getImageData(...region).data;
-  t.deleteCanvas(id);
-  return inkOverlap(shown, expected, !!colour);
+  // Drawn once for each size of the canvas: drawing it at every look, on a canvas of a phone's
+  // device pixels, took the page's time from the resize it was watching for on a busy machine.
+  const key = [text, left, top, right, bottom, px, colour, w, h, r].join();
+  let expected = window.expectedText.get(key);
+  if (!expected) {
+    const id = t.createBitmap(w, h, new Uint8Array(w * h * 4).fill(255), r);
+    t.drawText(id, text, left, top + 8, right, bottom, true, 'ＭＳ 明朝', px, colour, false, 0);
+    expected = t.pixels(id, ...region);
+    t.deleteCanvas(id);
+    window.expectedText.set(key, expected);
+  }
+  return inkOverlap(view.getContext('2d').getImageData(...region).data, expected, !!colour);
 };
 """
 
